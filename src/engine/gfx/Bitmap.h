@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zumlet {
+
+enum class PixelFormat {
+    Rgba,  ///< Four bytes a pixel, rows from the top, no padding.
+    Astc   ///< Blocks of 16 bytes, without the file's header.
+};
+
+/// A picture in memory, on its way to the GPU. Its colours are premultiplied by their alpha. Where nothing will be
+/// drawn, a bitmap with a size and no pixels is enough.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    bool opaque = false;  ///< No pixel lets anything through, so the picture can be drawn without blending.
+    PixelFormat format = PixelFormat::Rgba;
+    int blockWidth = 4;
+    int blockHeight = 4;
+
+    /// For RGBA pixels as a picture file stores them. Also sets `opaque`.
+    void premultiply();
+
+    /// Whether `pixels` holds as many bytes as the size and the format ask for.
+    bool hasPixels() const;
+
+    /// An RGBA pixel as 0xAARRGGBB.
+    std::uint32_t pixelAt(int x, int y) const;
+};
+
+}  // namespace zumlet

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/runtime/Geometry.h"
+
+namespace zumlet {
+
+class DrawList;
+class Sheet;
+
+/// A piece of a picture, in the picture's stored pixels.
+struct TextureRegion {
+    Rect area;
+    std::optional<Rect> frame;  ///< The piece before it was trimmed, relative to `area`: x and y are 0 or less.
+    double resolution = 1;      ///< Pixels stored per pixel shown.
+    bool opaque = false;
+};
+
+/// A shared handle to a picture on the GPU, or to a piece of one. The picture lives until its last handle goes or until
+/// it is disposed. An empty or disposed texture draws nothing. Sizes are in stage units, and need no GL context.
+class Texture {
+public:
+    /// Makes the pixels again after the GL context was lost.
+    using Reload = std::function<Bitmap()>;
+    using Painter = std::function<void(DrawList&)>;
+
+    /// What it takes to draw the texture.
+    struct Placement {
+        std::shared_ptr<Sheet> sheet;
+        Rect source;   ///< In the sheet, from 0 to 1.
+        Rect content;  ///< Where those pixels lie in the untrimmed picture.
+        double width = 0;
+        double height = 0;
+        double scale = 1;  ///< Pixels stored per stage unit.
+        bool opaque = false;
+        bool reduced = false;  ///< Stored at less than full resolution.
+    };
+
+    Texture() = default;
+
+    /// Shown at its size in pixels divided by `scale`. The pixels go to the GPU at once and are not kept.
+    explicit Texture(Bitmap bitmap, double scale = 1, Reload reload = {});
+
+    /// A picture that the renderer paints before its first use, and again after a lost context.
+    static Texture painted(PixelSize size, double scale, Painter painter);
+
+    /// A piece of this texture's whole picture.
+    Texture region(const TextureRegion& region) const;
+
+    double width() const { return _placement ? _placement->width : 0; }
+    double height() const { return _placement ? _placement->height : 0; }
+
+    /// The whole picture's size as stored.
+    PixelSize pixelSize() const;
+
+    /// Frees the whole picture, for every handle and region that shares it. They keep their sizes.
+    void dispose() const;
+    bool isDisposed() const;
+
+    explicit operator bool() const { return _placement != nullptr; }
+    friend bool operator==(const Texture&, const Texture&) = default;
+
+    const Placement* placement() const { return _placement.get(); }
+
+private:
+    Texture(std::shared_ptr<Sheet> sheet, double scale, bool opaque);
+
+    std::shared_ptr<const Placement> _placement;
+};
+
+}  // namespace zumlet
