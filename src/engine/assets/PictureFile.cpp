@@ -1,0 +1,112 @@
+#include "engine/assets/PictureFile.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+
+#include "engine/runtime/Geometry.h"
+
+namespace zumlet {
+namespace {
+
+using File = std::span<const std::uint8_t>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int LARGEST_SIDE = 4096;
+constexpr int BYTES_PER_PIXEL = 4;
+
+constexpr std::array<std::uint8_t, 4> PNG_MARK{0x89, 'P', 'N', 'G'};
+constexpr std::array<std::uint8_t, 2> JPEG_MARK{0xFF, 0xD8};
+constexpr std::array<std::uint8_t, 2> JPEG_END_MARK{0xFF, 0xD9};
+constexpr std::array<std::uint8_t, 4> ASTC_MARK{0x13, 0xAB, 0xA1, 0x5C};
+constexpr std::size_t PNG_HEADER_BYTES = 24;
+constexpr std::size_t ASTC_HEADER_BYTES = 16;
+
+bool startsWith(File file, File mark) {
+    return file.size() >= mark.size() && std::ranges::equal(file.first(mark.size()), mark);
+}
+
+int bigEndian(File file, std::size_t at) {
+    return file[at] << 8 | file[at + 1];
+}
+
+int littleEndian(File file, std::size_t at) {
+    return file[at] | file[at + 1] << 8 | file[at + 2] << 16;
+}
+
+PixelSize pngSize(File file) {
+    if (file.size() < PNG_HEADER_BYTES || bigEndian(file, 16) != 0 || bigEndian(file, 20) != 0) return {};
+    return {bigEndian(file, 18), bigEndian(file, 22)};
+}
+
+PixelSize jpegSize(File file) {
+    constexpr std::uint8_t BASELINE_FRAME = 0xC0;
+    constexpr std::uint8_t PROGRESSIVE_FRAME = 0xC2;
+    constexpr std::size_t FRAME_HEADER_BYTES = 9;
+    for (std::size_t at = JPEG_MARK.size(); at + FRAME_HEADER_BYTES <= file.size(); at += 2 + bigEndian(file, at + 2)) {
+        const std::uint8_t segment = file[at + 1];
+        if (segment >= BASELINE_FRAME && segment <= PROGRESSIVE_FRAME) {
+            return {bigEndian(file, at + 7), bigEndian(file, at + 5)};
+        }
+    }
+    return {};
+}
+
+PixelSize astcSize(File file) {
+    if (file.size() < ASTC_HEADER_BYTES) return {};
+    return {littleEndian(file, 7), littleEndian(file, 10)};
+}
+
+bool readAstcBlocks(File file, Bitmap& bitmap) {
+    bitmap.format = PixelFormat::Astc;
+    bitmap.blockWidth = file[4];
+    bitmap.blockHeight = file[5];
+    bitmap.pixels.assign(file.begin() + ASTC_HEADER_BYTES, file.end());
+    return bitmap.blockWidth > 0 && bitmap.blockHeight > 0 && bitmap.hasPixels();
+}
+
+bool readPixels(File file, Bitmap& bitmap) {
+    // The JPEG decoder would fill the rest of a cut file with grey and call it a success.
+    if (startsWith(file, JPEG_MARK) && !startsWith(file.last(JPEG_END_MARK.size()), JPEG_END_MARK)) return false;
+
+    static std::once_flag decoders;
+    std::call_once(decoders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
+    if (surface && surface->format->palette) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || surface->w != bitmap.width || surface->h != bitmap.height) return false;
+
+    const int pitch = bitmap.width * BYTES_PER_PIXEL;
+    bitmap.pixels.resize(static_cast<std::size_t>(pitch) * bitmap.height);
+    if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
+        return false;
+    }
+    bitmap.premultiply();
+    return true;
+}
+
+}  // namespace
+
+std::optional<Bitmap> measurePicture(File file) {
+    PixelSize size;
+    if (startsWith(file, PNG_MARK)) size = pngSize(file);
+    if (startsWith(file, JPEG_MARK)) size = jpegSize(file);
+    if (startsWith(file, ASTC_MARK)) size = astcSize(file);
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > LARGEST_SIDE) return std::nullopt;
+    return Bitmap{.width = size.width, .height = size.height, .opaque = startsWith(file, JPEG_MARK)};
+}
+
+std::optional<Bitmap> decodePicture(File file) {
+    std::optional<Bitmap> bitmap = measurePicture(file);
+    if (!bitmap) return std::nullopt;
+    const bool whole = startsWith(file, ASTC_MARK) ? readAstcBlocks(file, *bitmap) : readPixels(file, *bitmap);
+    if (!whole) return std::nullopt;
+    return bitmap;
+}
+
+}  // namespace zumlet

@@ -1,0 +1,119 @@
+#include "engine/scene/SensorWorld.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/runtime/Convert.h"
+#include "engine/scene/TurnedBox.h"
+
+namespace zumlet {
+namespace {
+
+constexpr std::size_t USUAL_CONTACTS = 256;
+
+TurnedBox boxOf(const SensorObject& sensor) {
+    return {sensor.position(), sensor.sensorWidth, sensor.sensorHeight, sensor.rotation};
+}
+
+Rect reachOf(const SensorObject& sensor) {
+    const double diagonal =
+        std::sqrt(sensor.sensorWidth * sensor.sensorWidth + sensor.sensorHeight * sensor.sensorHeight);
+    return {sensor.x - diagonal / 2, sensor.y - diagonal / 2, diagonal, diagonal};
+}
+
+}  // namespace
+
+SensorWorld::SensorWorld() {
+    _contacts.reserve(USUAL_CONTACTS);
+    _previousContacts.reserve(USUAL_CONTACTS);
+}
+
+void SensorWorld::add(SensorObject& sensor) {
+    sensor._world = this;
+    sensor._slot = _bodies.size();
+    _bodies.push_back({&sensor, _nextSerial++, {}});
+}
+
+void SensorWorld::remove(SensorObject& sensor) {
+    _bodies[sensor._slot].sensor = nullptr;
+    sensor._world = nullptr;
+}
+
+void SensorWorld::step() {
+    closeGaps();
+    std::swap(_contacts, _previousContacts);
+    findContacts();
+    for (const Contact& contact : _contacts) {
+        if (std::binary_search(_previousContacts.begin(), _previousContacts.end(), contact)) continue;
+        report(contact.older, contact.newer);
+        report(contact.newer, contact.older);
+    }
+}
+
+int SensorWorld::column(double x) {
+    return std::clamp(truncate(x / CELL_SIZE + 1), 0, COLUMNS - 1);
+}
+
+int SensorWorld::row(double y) {
+    return std::clamp(truncate(y / CELL_SIZE + 1), 0, ROWS - 1);
+}
+
+void SensorWorld::closeGaps() {
+    std::erase_if(_bodies, [](const Body& body) { return !body.sensor; });
+    for (std::size_t slot = 0; slot < _bodies.size(); ++slot) _bodies[slot].sensor->_slot = slot;
+}
+
+void SensorWorld::findContacts() {
+    _contacts.clear();
+    if (_bodies.empty()) return;
+    _entries.clear();
+    _categoriesInCell.fill(0);
+    _firstEntry.resize(_categoriesInCell.size());
+    for (std::size_t body = 0; body < _bodies.size(); ++body) {
+        const Rect reach = _bodies[body].reach = reachOf(*_bodies[body].sensor);
+        const int left = column(reach.left());
+        const int right = column(reach.right());
+        for (int r = row(reach.top()), bottom = row(reach.bottom()); r <= bottom; ++r) {
+            for (int c = left; c <= right; ++c) {
+                meetOccupants(body, r * COLUMNS + c);
+                occupy(body, r * COLUMNS + c);
+            }
+        }
+    }
+    std::sort(_contacts.begin(), _contacts.end());
+}
+
+void SensorWorld::meetOccupants(std::size_t body, int cell) {
+    const Body& newer = _bodies[body];
+    const SensorFilter& filter = newer.sensor->_filter;
+    for (unsigned wanted = filter.sensed & _categoriesInCell[cell]; wanted != 0; wanted &= wanted - 1) {
+        for (int at = _firstEntry[cell][std::countr_zero(wanted)]; at != NO_ENTRY; at = _entries[at].next) {
+            const Body& older = _bodies[_entries[at].body];
+            if (!older.reach.intersects(newer.reach)) continue;
+            // Two bodies may share several cells. They meet in the one where their overlap begins.
+            const int firstShared =
+                row(std::max(older.reach.y, newer.reach.y)) * COLUMNS + column(std::max(older.reach.x, newer.reach.x));
+            const bool sensedBack = (older.sensor->_filter.sensed >> filter.category & 1U) != 0;
+            if (firstShared == cell && sensedBack && boxOf(*older.sensor).overlaps(boxOf(*newer.sensor))) {
+                _contacts.push_back({older.serial, newer.serial, _entries[at].body, body});
+            }
+        }
+    }
+}
+
+void SensorWorld::occupy(std::size_t body, int cell) {
+    const int category = _bodies[body].sensor->_filter.category;
+    const bool occupied = (_categoriesInCell[cell] >> category & 1U) != 0;
+    int& first = _firstEntry[cell][category];
+    _entries.push_back({body, occupied ? first : NO_ENTRY});
+    first = static_cast<int>(_entries.size()) - 1;
+    _categoriesInCell[cell] |= 1U << category;
+}
+
+void SensorWorld::report(std::size_t listener, std::size_t other) const {
+    SensorObject* const told = _bodies[listener].sensor;
+    SensorObject* const met = _bodies[other].sensor;
+    if (told && met) told->beginContact(*met);
+}
+
+}  // namespace zumlet
