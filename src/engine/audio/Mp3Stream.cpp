@@ -7,12 +7,12 @@
 
 namespace zumlet {
 
-std::unique_ptr<Mp3Stream> Mp3Stream::open(std::string bytes) {
+std::unique_ptr<Mp3Stream> Mp3Stream::open(Bytes bytes) {
     std::unique_ptr<Mp3Stream> stream(new Mp3Stream(std::move(bytes)));
     return stream->readHeader() ? std::move(stream) : nullptr;
 }
 
-Mp3Stream::Mp3Stream(std::string bytes) : _bytes(std::move(bytes)), _decoder(mpg123_new(nullptr, nullptr)) {}
+Mp3Stream::Mp3Stream(Bytes bytes) : _bytes(std::move(bytes)), _decoder(mpg123_new(nullptr, nullptr)) {}
 
 Mp3Stream::~Mp3Stream() {
     mpg123_delete(_decoder);
@@ -26,7 +26,8 @@ bool Mp3Stream::readHeader() {
 
     const auto readBytes = [](void* self, void* into, std::size_t count) -> mpg123_ssize_t {
         auto& stream = *static_cast<Mp3Stream*>(self);
-        const std::size_t copied = stream._bytes.copy(static_cast<char*>(into), count, stream._offset);
+        const std::size_t copied = std::min(count, stream._bytes.size() - stream._offset);
+        std::copy_n(stream._bytes.data() + stream._offset, copied, static_cast<std::uint8_t*>(into));
         stream._offset += copied;
         return static_cast<mpg123_ssize_t>(copied);
     };

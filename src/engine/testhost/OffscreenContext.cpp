@@ -1,0 +1,77 @@
+#include "engine/testhost/OffscreenContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace zumlet {
+namespace {
+
+// Opened once and never closed: loading the driver is slow, and unloading it would look like a leak.
+EGLDisplay display() {
+    static const EGLDisplay opened = [] {
+        EGLDisplay surfaceless = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+        if (!eglInitialize(surfaceless, nullptr, nullptr)) throw std::runtime_error("EGL is not available");
+        return surfaceless;
+    }();
+    return opened;
+}
+
+}  // namespace
+
+bool Screenshot::savePng(const std::string& path) const {
+    std::vector<std::uint32_t> copy = pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), size.width, size.height, 32, size.width * 4,
+                                                              SDL_PIXELFORMAT_XRGB8888);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+OffscreenContext::OffscreenContext(PixelSize size) : _size(size) {
+    // clang-format off
+    constexpr EGLint wanted[] = {
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
+        EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+        EGL_BUFFER_SIZE, 24,
+        EGL_NONE};
+    // clang-format on
+    constexpr EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    const EGLint extent[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
+
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    eglChooseConfig(display(), wanted, &config, 1, &found);
+    _surface = eglCreatePbufferSurface(display(), config, extent);
+    _context = eglCreateContext(display(), config, EGL_NO_CONTEXT, version);
+    if (!_context || !eglMakeCurrent(display(), _surface, _surface, _context)) {
+        throw std::runtime_error("Cannot create an offscreen OpenGL ES context");
+    }
+}
+
+OffscreenContext::~OffscreenContext() {
+    eglMakeCurrent(display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display(), _context);
+    eglDestroySurface(display(), _surface);
+}
+
+Screenshot OffscreenContext::read(int x, int y, PixelSize area) const {
+    const auto width = static_cast<std::size_t>(area.width);
+    const auto height = static_cast<std::size_t>(area.height);
+    std::vector<std::uint8_t> rgba(width * height * 4);
+    glReadPixels(x, _size.height - y - area.height, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+
+    Screenshot shot{area, std::vector<std::uint32_t>(width * height)};
+    for (std::size_t row = 0; row < height; ++row) {
+        const std::uint8_t* source = &rgba[(height - 1 - row) * width * 4];
+        for (std::size_t column = 0; column < width; ++column, source += 4) {
+            shot.pixels[row * width + column] = source[0] << 16 | source[1] << 8 | source[2];
+        }
+    }
+    return shot;
+}
+
+}  // namespace zumlet
