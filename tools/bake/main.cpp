@@ -2,6 +2,9 @@
 #include <cstdio>
 
 #include "bake/jobs/JobRunner.h"
+#include "bake/jobs/Text.h"
+#include "bake/pictures/ContactSheet.h"
+#include "bake/pictures/PictureJobs.h"
 
 namespace zumlet::bake {
 namespace {
@@ -15,6 +18,8 @@ struct Kind {
 
 const std::vector<Kind> KINDS = {
     // The slowest come first, so that no core is left with a long job at the end.
+    {"pictures", pictureJobs},
+    {"builtin", builtInJobs},
 };
 
 int bakeKinds(const fs::path& project, const Arguments& names) {
@@ -40,9 +45,38 @@ int bakeKinds(const fs::path& project, const Arguments& names) {
     return report.errors.empty() ? 0 : 1;
 }
 
+PreviewOptions previewOptions(const Arguments& words) {
+    PreviewOptions options;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const auto value = [&] {
+            if (word + 1 == words.end()) fail("{} needs a value", *word);
+            return *++word;
+        };
+        if (*word == "--zoom") {
+            options.zoom = toNumber(value());
+        } else if (*word == "--background") {
+            options.background = value();
+        } else if (*word == "--only") {
+            options.only = value();
+        } else if (*word == "--first") {
+            options.firstFrameOnly = true;
+        } else {
+            fail("there is no option {}", *word);
+        }
+    }
+    if (options.zoom <= 0) fail("the zoom must be above 0");
+    return options;
+}
+
+void preview(const fs::path& content, const fs::path& source, const fs::path& output, const PreviewOptions& options) {
+    within(source, [&] { previewSprites(source, content / "art/parts", output, options); });
+}
+
 int run(const Arguments& arguments) {
     const fs::path project = ZUMLET_PROJECT_DIR;
-    return bakeKinds(project, arguments);
+    if (arguments.size() < 3 || arguments[0] != "preview") return bakeKinds(project, arguments);
+    preview(project / "content", arguments[1], arguments[2], previewOptions({arguments.begin() + 3, arguments.end()}));
+    return 0;
 }
 
 }  // namespace
