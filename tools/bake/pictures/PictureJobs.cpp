@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "bake/fonts/BitmapFont.h"
 #include "bake/jobs/Files.h"
 #include "bake/jobs/Xml.h"
 #include "bake/pictures/Atlas.h"
@@ -78,6 +79,7 @@ std::vector<Job> builtInJobs(const fs::path& content) {
     for (const auto& folder : foldersIn(content / "art/builtin")) addAtlasJob(jobs, folder, parts, "builtin", false);
     for (const auto& file : filesIn(content / "art/builtin", ".svg"))
         jobs.push_back(pictureJob(file, parts, "builtin", true));
+    for (const auto& file : filesIn(content / "art/fonts", ".xml")) jobs.push_back(fontJob(file));
     for (const auto& file : filesIn(content / "particles", ".xml")) jobs.push_back(particlesJob(file));
     return jobs;
 }
