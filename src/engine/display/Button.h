@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/display/Touch.h"
 #include "engine/gfx/DrawList.h"
@@ -53,8 +52,9 @@ public:
     void setWidth(double width);
     void setHeight(double height);
 
-    /// From its own space to its parent's.
+    /// From its own space to its parent's, and to the stage's.
     Transform transform() const;
+    Transform stageTransform() const;
     Point localToStage(Point point) const;
     Point stageToLocal(Point point) const;
 
@@ -92,8 +92,6 @@ protected:
 private:
     friend class Container;
     friend class NodeWatch;
-
-    Transform stageTransform() const;
 
     Container* _parent = nullptr;
     std::unique_ptr<Filter> _filter;

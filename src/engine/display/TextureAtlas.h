@@ -41,8 +41,12 @@ public:
     void dispose() const { _picture.dispose(); }
 
 private:
+    using Regions = std::map<std::string, Texture, std::less<>>;
+
+    std::pair<Regions::const_iterator, Regions::const_iterator> withPrefix(std::string_view prefix) const;
+
     Texture _picture;
-    std::map<std::string, Texture, std::less<>> _regions;
+    Regions _regions;
 };
 
 }  // namespace zumlet

@@ -74,7 +74,7 @@ private:
     void takeAway(const double& value, const Tween* taker);
     void advance(double seconds);
     void start(Tween& tween);
-    bool step(Tween& tween, double seconds);
+    void step(Tween& tween, double seconds);
     void recycleEnded();
 
     std::vector<std::shared_ptr<Tween>> _running;  ///< The oldest first.

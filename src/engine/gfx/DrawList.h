@@ -21,9 +21,10 @@ struct DrawState {
     bool smooth = true;
 };
 
-/// One frame's quads, culled and gathered into batches for the renderer. It knows no GL, and once it has grown to a
-/// frame's size it allocates nothing. It points at the textures and filters it is given, so it must be drawn before
-/// they change.
+/// One frame's quads, culled and gathered into batches for the renderer. A quad joins an earlier batch of its material
+/// whenever nothing drawn since then lies under it, so actors from different atlases may come in any order. The list
+/// knows no GL, and once it has grown to a frame's size it allocates nothing. It points at the textures and filters it
+/// is given, so it must be drawn before they change.
 class DrawList {
 public:
     /// Premultiplied red, green, blue and alpha.
@@ -34,29 +35,40 @@ public:
         Tint tint;
     };
 
-    /// Consecutive quads that one draw call can draw.
-    struct Batch {
-        Sheet* sheet = nullptr;  ///< None for plain colour and for a layer.
-        int layer = 0;           ///< Unless 0, the batch stands for that finished layer and has no quads.
+    struct Quad {
+        std::array<Vertex, 4> corners;  ///< Clockwise from the texture's top left.
+        int next = -1;                  ///< In its batch.
+    };
+
+    /// What the quads of one draw call have in common.
+    struct Material {
+        Sheet* sheet = nullptr;  ///< None for plain colour.
         BlendMode blendMode = BlendMode::Normal;
         bool opaque = false;
         bool smooth = true;
-        bool evenTint = true;  ///< All of its quads have the tint below.
-        Tint tint{};
         Rect clip;
-        int firstQuad = 0;
-        int quadCount = 0;
+
+        friend bool operator==(const Material&, const Material&) = default;
     };
 
-    /// What is drawn into one target. Layer 0 is the window; each other belongs to a filter, and comes after the layer
-    /// that shows it.
+    struct Batch {
+        Material material;
+        int layer = 0;       ///< The layer that it is drawn into.
+        int shownLayer = 0;  ///< Unless 0, the batch stands for that finished layer and has no quads.
+        Tint tint{};
+        bool evenTint = true;  ///< All of its quads have that tint.
+        bool large = false;    ///< It holds a large quad, and so keeps its tint even.
+        int firstQuad = -1;
+        int lastQuad = -1;
+    };
+
+    /// What is drawn into one target. Layer 0 is the window; each other belongs to a filter.
     struct Layer {
-        std::vector<Batch> batches;
         const Filter* filter = nullptr;
         Rect bounds;  ///< Whole pixels of the window.
         int parent = 0;
-        bool covered = false;  ///< Its first quad is opaque and fills its bounds.
-        Rect outerClip;
+        int firstBatch = 0;    ///< Its earlier batches are hidden.
+        bool covered = false;  ///< An opaque quad fills it.
     };
 
     /// Starts a frame that shows `viewport`, in pixels of the window, at so many pixels to a stage unit.
@@ -73,7 +85,7 @@ public:
 
     /// In pixels of the window.
     const Rect& clip() const { return _clip; }
-    void setClip(const Rect& clip);
+    void setClip(const Rect& clip) { _clip = clip; }
 
     /// What is added between these two goes through the filter, and is then blended as one picture.
     void beginLayer(const Filter& filter);
@@ -81,25 +93,40 @@ public:
 
     const Rect& viewport() const { return _viewport; }
     double pixelsPerUnit() const { return _pixelsPerUnit; }
-    std::span<const Vertex> vertices() const { return _vertices; }
-    std::span<const Layer> layers() const { return {_layers.data(), _layerCount}; }
+    std::span<const Quad> quads() const { return _quads; }
+    std::span<const Batch> batches() const { return _batches; }
+    std::span<const Layer> layers() const { return _layers; }
+
+    /// How many batches will be drawn.
     int batchCount() const;
-    int quadCount() const;
 
 private:
+    static constexpr int GRID_COLUMNS = 64;
+    static constexpr int GRID_ROWS = 36;
+
+    struct Cells {
+        int left, top, right, bottom;
+    };
+
     void addQuad(const Texture::Placement* texture, const Rect& source, const Rect& area, const DrawState& state,
                  Color color);
-    Batch& batchFor(const Batch& wanted, bool large);
-    void openLayer(const Filter* filter);
+    int batchForLarge(const Material& material, Tint tint);
+    int batchForSmall(const Material& material, Tint tint, const Rect& box);
+    int newBatch(const Material& material, Tint tint);
+    Cells cellsUnder(const Rect& box) const;
     void include(const Rect& box);
 
-    std::vector<Vertex> _vertices;
+    std::vector<Quad> _quads;
+    std::vector<Batch> _batches;
     std::vector<Layer> _layers;
-    std::size_t _layerCount = 0;
-    int _current = 0;
+    int _layer = 0;
     Rect _viewport;
     Rect _clip;
     double _pixelsPerUnit = 1;
+
+    /// The last batch that touched each cell of the viewport, and the last that is taken to touch them all.
+    std::array<std::array<int, GRID_COLUMNS>, GRID_ROWS> _topBatch{};
+    int _lowestOpenBatch = 0;
 };
 
 }  // namespace zumlet

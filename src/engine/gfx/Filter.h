@@ -67,4 +67,7 @@ struct ScanlineFilter {
 using Filter = std::variant<ColorMatrixFilter, BlurFilter, DropShadowFilter, GlowFilter, DisplacementMapFilter,
                             PixelateFilter, ScanlineFilter>;
 
+/// How far beyond its picture a filter may draw.
+double reachOf(const Filter& filter);
+
 }  // namespace zumlet

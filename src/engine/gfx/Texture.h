@@ -35,9 +35,9 @@ public:
         Rect content;  ///< Where those pixels lie in the untrimmed picture.
         double width = 0;
         double height = 0;
-        double scale = 1;  ///< Pixels stored per stage unit.
+        double scale = 1;  ///< The whole picture's pixels per stage unit.
         bool opaque = false;
-        bool reduced = false;  ///< Stored at less than full resolution.
+        bool alwaysSmooth = false;  ///< Its pixels are not the size of the others, so unfiltered it would look broken.
     };
 
     Texture() = default;

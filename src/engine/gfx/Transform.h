@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/runtime/Geometry.h"
 
 namespace zumlet {
@@ -16,7 +19,14 @@ struct Transform {
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     /// The upright box around a mapped rectangle.
-    Rect apply(const Rect& rect) const;
+    Rect apply(const Rect& rect) const {
+        const Point corner = apply(Point{rect.x, rect.y});
+        const Point across{a * rect.width, b * rect.width};
+        const Point down{c * rect.height, d * rect.height};
+        return {corner.x + std::min(across.x, 0.0) + std::min(down.x, 0.0),
+                corner.y + std::min(across.y, 0.0) + std::min(down.y, 0.0), std::abs(across.x) + std::abs(down.x),
+                std::abs(across.y) + std::abs(down.y)};
+    }
 
     /// A map that flattens the plane has no inverse; what it gives then lies in no rectangle.
     Transform inverse() const;
@@ -34,6 +44,9 @@ struct Transform {
                 origin.y};
     }
 };
+
+/// The map that lays one rectangle over another.
+Transform mapping(const Rect& from, const Rect& to);
 
 /// The smallest rectangle that holds both.
 Rect united(const Rect& first, const Rect& second);

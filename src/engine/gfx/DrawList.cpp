@@ -1,0 +1,187 @@
+#include "engine/gfx/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/Sheet.h"
+#include "engine/runtime/Convert.h"
+
+namespace zumlet {
+namespace {
+
+/// Filling this share of the viewport costs more than a draw call, so such a quad gets the cheapest state for itself.
+constexpr double LARGE_SHARE = 0.04;
+
+DrawList::Tint tintOf(Color color, double alpha) {
+    const double opacity = std::min(alpha, 1.0);
+    const auto part = [opacity](int value) { return static_cast<std::uint8_t>(truncate(value * opacity + 0.5)); };
+    return {part(redOf(color)), part(greenOf(color)), part(blueOf(color)), part(255)};
+}
+
+DrawList::Vertex vertex(Point position, double u, double v, DrawList::Tint tint) {
+    return {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(u),
+            static_cast<float>(v), tint};
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    constexpr double SLACK = 0.25;
+    return outer.left() <= inner.left() + SLACK && outer.top() <= inner.top() + SLACK &&
+           outer.right() >= inner.right() - SLACK && outer.bottom() >= inner.bottom() - SLACK;
+}
+
+Rect wholePixelsAround(const Rect& rect, double margin) {
+    const double left = std::floor(rect.left() - margin);
+    const double top = std::floor(rect.top() - margin);
+    return {left, top, std::ceil(rect.right() + margin) - left, std::ceil(rect.bottom() + margin) - top};
+}
+
+}  // namespace
+
+void DrawList::begin(const Rect& viewport, double pixelsPerUnit) {
+    _quads.clear();
+    _batches.clear();
+    _layers.assign(1, Layer{.bounds = viewport});
+    _layer = 0;
+    _viewport = _clip = viewport;
+    _pixelsPerUnit = pixelsPerUnit;
+    _topBatch = {};
+    _lowestOpenBatch = 0;
+}
+
+void DrawList::addTexture(const Texture& texture, const DrawState& state, Color color) {
+    if (const auto* placement = texture.placement()) {
+        addQuad(placement, placement->source, placement->content, state, color);
+    }
+}
+
+void DrawList::addTexturePart(const Texture& texture, const Rect& part, const Rect& area, const DrawState& state,
+                              Color color) {
+    const auto* placement = texture.placement();
+    if (!placement) return;
+    const Rect stored = intersection(part, placement->content);
+    if (stored.width <= 0 || stored.height <= 0) return;
+    addQuad(placement, mapping(placement->content, placement->source).apply(stored), mapping(part, area).apply(stored),
+            state, color);
+}
+
+void DrawList::addRectangle(const Rect& area, const DrawState& state, Color color) {
+    addQuad(nullptr, {}, area, state, color);
+}
+
+void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, const Rect& area, const DrawState& state,
+                       Color color) {
+    const Transform& transform = state.transform;
+    const Rect box = transform.apply(area);
+    if (!box.intersects(_clip) || (texture && texture->sheet->isDisposed())) return;
+    const Rect shown = intersection(box, _clip);
+    const Tint tint = tintOf(color, state.alpha);
+    if (shown.width <= 0 || shown.height <= 0 || state.alpha <= 0 || tint[3] == 0) return;
+
+    const bool large = shown.width * shown.height > LARGE_SHARE * _viewport.width * _viewport.height;
+    const Material material{
+        .sheet = texture ? texture->sheet.get() : nullptr,
+        .blendMode = state.blendMode,
+        .opaque = large && tint[3] == 255 && state.blendMode == BlendMode::Normal && (!texture || texture->opaque),
+        .smooth = !texture || state.smooth || texture->alwaysSmooth,
+        .clip = _clip};
+    if (material.opaque && transform.isUpright() && covers(shown, _viewport)) {
+        _layers[_layer].covered = true;
+        _layers[_layer].firstBatch = _lowestOpenBatch = static_cast<int>(_batches.size());
+    }
+
+    Batch& batch = _batches[large ? batchForLarge(material, tint) : batchForSmall(material, tint, shown)];
+    const int index = static_cast<int>(_quads.size());
+    (batch.lastQuad < 0 ? batch.firstQuad : _quads[batch.lastQuad].next) = index;
+    batch.lastQuad = index;
+    const auto corner = [&transform](double x, double y) { return transform.apply(Point{x, y}); };
+    _quads.push_back({{vertex(corner(area.left(), area.top()), source.left(), source.top(), tint),
+                       vertex(corner(area.right(), area.top()), source.right(), source.top(), tint),
+                       vertex(corner(area.right(), area.bottom()), source.right(), source.bottom(), tint),
+                       vertex(corner(area.left(), area.bottom()), source.left(), source.bottom(), tint)}});
+    include(shown);
+}
+
+int DrawList::batchForLarge(const Material& material, Tint tint) {
+    const int last = static_cast<int>(_batches.size()) - 1;
+    const bool joins = last >= _lowestOpenBatch && _batches[last].material == material && _batches[last].evenTint &&
+                       _batches[last].tint == tint;
+    _lowestOpenBatch = joins ? last : newBatch(material, tint);
+    _batches.back().large = true;
+    return _lowestOpenBatch;
+}
+
+int DrawList::batchForSmall(const Material& material, Tint tint, const Rect& box) {
+    const Cells cells = cellsUnder(box);
+    int index = _lowestOpenBatch;
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        for (int column = cells.left; column <= cells.right; ++column) index = std::max(index, _topBatch[row][column]);
+    }
+
+    const auto accepts = [&](const Batch& batch) {
+        return batch.material == material && (!batch.large || batch.tint == tint);
+    };
+    const int count = static_cast<int>(_batches.size());
+    while (index < count && !accepts(_batches[index])) ++index;
+    if (index == count) newBatch(material, tint);
+    if (_batches[index].tint != tint) _batches[index].evenTint = false;
+
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        for (int column = cells.left; column <= cells.right; ++column) _topBatch[row][column] = index;
+    }
+    return index;
+}
+
+int DrawList::newBatch(const Material& material, Tint tint) {
+    _batches.push_back({.material = material, .layer = _layer, .tint = tint});
+    return static_cast<int>(_batches.size()) - 1;
+}
+
+DrawList::Cells DrawList::cellsUnder(const Rect& box) const {
+    const double perPixelX = GRID_COLUMNS / _viewport.width;
+    const double perPixelY = GRID_ROWS / _viewport.height;
+    const auto column = [&](double x) {
+        return std::clamp(truncate((x - _viewport.x) * perPixelX), 0, GRID_COLUMNS - 1);
+    };
+    const auto row = [&](double y) { return std::clamp(truncate((y - _viewport.y) * perPixelY), 0, GRID_ROWS - 1); };
+    return {column(box.left()), row(box.top()), column(box.right()), row(box.bottom())};
+}
+
+void DrawList::include(const Rect& box) {
+    if (_layer == 0) return;
+    Rect& bounds = _layers[_layer].bounds;
+    bounds = bounds.width > 0 ? united(bounds, box) : box;
+}
+
+void DrawList::beginLayer(const Filter& filter) {
+    _lowestOpenBatch = static_cast<int>(_batches.size());
+    _layers.push_back({.filter = &filter, .parent = _layer, .firstBatch = _lowestOpenBatch});
+    _layer = static_cast<int>(_layers.size()) - 1;
+}
+
+void DrawList::endLayer(double alpha, BlendMode blendMode) {
+    const int finished = _layer;
+    Layer& layer = _layers[finished];
+    _layer = layer.parent;
+    if (layer.bounds.width > 0) {
+        const double margin = reachOf(*layer.filter) * _pixelsPerUnit;
+        layer.bounds = intersection(wholePixelsAround(layer.bounds, margin), _viewport);
+        _batches[newBatch({.blendMode = blendMode, .clip = _clip}, tintOf(0xFFFFFF, alpha))].shownLayer = finished;
+        include(layer.bounds);
+    }
+    _lowestOpenBatch = static_cast<int>(_batches.size());
+}
+
+int DrawList::batchCount() const {
+    int count = 0;
+    for (int index = 0; index < std::ssize(_batches); ++index) {
+        bool hidden = false;
+        for (int layer = _batches[index].layer;; layer = _layers[layer].parent) {
+            hidden = hidden || index < _layers[layer].firstBatch;
+            if (layer == 0) break;
+        }
+        if (!hidden) ++count;
+    }
+    return count;
+}
+
+}  // namespace zumlet

@@ -1,0 +1,116 @@
+#include "engine/gfx/GlTexture.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/runtime/Log.h"
+
+namespace zumlet {
+namespace {
+
+bool hasExtension(std::string_view name) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::string_view(all).find(name) != std::string_view::npos;
+}
+
+/// 0, which GL refuses, for a block size that ASTC does not have.
+GLenum astcFormat(PixelSize block) {
+    constexpr PixelSize BLOCKS[] = {{4, 4}, {5, 4},  {5, 5},  {6, 5},  {6, 6},   {8, 5},   {8, 6},
+                                    {8, 8}, {10, 5}, {10, 6}, {10, 8}, {10, 10}, {12, 10}, {12, 12}};
+    for (GLenum i = 0; i < std::size(BLOCKS); ++i) {
+        if (BLOCKS[i] == block) return GL_COMPRESSED_RGBA_ASTC_4x4_KHR + i;
+    }
+    return 0;
+}
+
+/// Mesa's software renderer has a much faster path for upright quads, which it takes only with blue first.
+GLenum colorFormat() {
+    return GlContext::current().bgra ? GL_BGRA_EXT : GL_RGBA;
+}
+
+void swapRedAndBlue(Bitmap& bitmap) {
+    std::uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) std::swap(pixel[0], pixel[2]);
+}
+
+void applySampling(Sampling sampling) {
+    const GLint filter = sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = sampling == Sampling::SmoothRepeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+GlContext GlContext::_current;
+
+void GlContext::open() {
+    static int opened = 0;
+    _current = {.serial = ++opened,
+                .bgra = hasExtension("GL_EXT_texture_format_BGRA8888"),
+                .astc = hasExtension("GL_KHR_texture_compression_astc_ldr")};
+}
+
+void GlTexture::create(PixelSize size) {
+    release();
+    _context = GlContext::current().serial;
+    _size = size;
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    applySampling(_sampling);
+}
+
+void GlTexture::upload(Bitmap bitmap) {
+    glGetError();
+    create({bitmap.width, bitmap.height});
+    if (bitmap.format == PixelFormat::Astc) {
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, astcFormat({bitmap.blockWidth, bitmap.blockHeight}), bitmap.width,
+                               bitmap.height, 0, static_cast<GLsizei>(bitmap.pixels.size()), bitmap.pixels.data());
+    } else {
+        if (colorFormat() == GL_BGRA_EXT) swapRedAndBlue(bitmap);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(colorFormat()), bitmap.width, bitmap.height, 0, colorFormat(),
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        logError("The GPU refused a texture of {}x{} (GL error {:#x})", bitmap.width, bitmap.height, error);
+        release();
+    }
+}
+
+void GlTexture::allocate(PixelSize size) {
+    create(size);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    // Not every GPU that can read blue-first textures can draw into them.
+    for (const GLenum format : {colorFormat(), GLenum{GL_RGBA}}) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    }
+    logError("The GPU cannot draw into a texture of {}x{}", size.width, size.height);
+}
+
+void GlTexture::release() {
+    if (exists()) {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteTextures(1, &_name);
+    }
+    _name = _framebuffer = 0;
+}
+
+void GlTexture::bind(Sampling sampling) {
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (std::exchange(_sampling, sampling) != sampling) applySampling(sampling);
+}
+
+void GlTexture::bindAsTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+}
+
+}  // namespace zumlet

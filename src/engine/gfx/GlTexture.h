@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/runtime/Geometry.h"
+
+namespace zumlet {
+
+/// What the renderer knows of the current GL context. GL names mean something only in the context that made them, so
+/// whatever holds one also remembers that context's serial number.
+struct GlContext {
+    int serial = 0;  ///< 0 while there is no renderer.
+    bool bgra = false;
+    bool astc = false;
+
+    static const GlContext& current() { return _current; }
+    static void open();
+    static void close() { _current = {}; }
+
+private:
+    static GlContext _current;
+};
+
+enum class Sampling { Nearest, Smooth, SmoothRepeating };
+
+/// Owns one GL texture, and a framebuffer if it is drawn into. It lets go of them quietly when their context is gone.
+class GlTexture {
+public:
+    GlTexture() = default;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() { release(); }
+
+    /// Logs it and stays empty if the GPU cannot take the picture.
+    void upload(Bitmap bitmap);
+
+    /// With undefined pixels, to be drawn into.
+    void allocate(PixelSize size);
+    void release();
+
+    bool exists() const { return _name != 0 && _context == GlContext::current().serial; }
+    PixelSize size() const { return _size; }
+
+    void bind(Sampling sampling);
+    void bindAsTarget();
+
+private:
+    void create(PixelSize size);
+
+    unsigned _name = 0;
+    unsigned _framebuffer = 0;
+    int _context = 0;
+    PixelSize _size;
+    Sampling _sampling = Sampling::Smooth;
+};
+
+}  // namespace zumlet

@@ -1,0 +1,38 @@
+#include "engine/gfx/Sheet.h"
+
+#include <utility>
+
+namespace zumlet {
+
+Sheet::Sheet(Bitmap bitmap, Texture::Reload reload)
+    : _size{bitmap.width, bitmap.height}, _waiting(std::move(bitmap)), _reload(std::move(reload)) {
+    if (_waiting.hasPixels()) onGpu();
+}
+
+void Sheet::dispose() {
+    _disposed = true;
+    _texture.release();
+    _waiting = {};
+    _reload = nullptr;
+    _painter = nullptr;
+}
+
+GlTexture* Sheet::onGpu() {
+    if (!_painter && firstUseInContext()) {
+        Bitmap bitmap = std::exchange(_waiting, {});
+        if (!bitmap.hasPixels() && _reload) bitmap = _reload();
+        if (bitmap.hasPixels()) _texture.upload(std::move(bitmap));
+    }
+    return _texture.exists() ? &_texture : nullptr;
+}
+
+const Texture::Painter* Sheet::takePaintJob() {
+    return _painter && firstUseInContext() ? &_painter : nullptr;
+}
+
+bool Sheet::firstUseInContext() {
+    const int context = GlContext::current().serial;
+    return context != 0 && std::exchange(_lastContext, context) != context;
+}
+
+}  // namespace zumlet

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/gfx/GlTexture.h"
+#include "engine/gfx/Texture.h"
+
+namespace zumlet {
+
+/// The whole picture behind some textures, and the way to make it again in a new GL context.
+class Sheet {
+public:
+    Sheet(Bitmap bitmap, Texture::Reload reload);
+    Sheet(PixelSize size, Texture::Painter painter) : _size(size), _painter(std::move(painter)) {}
+
+    PixelSize size() const { return _size; }
+
+    void dispose();
+    bool isDisposed() const { return _disposed; }
+
+    /// The picture in the current context, reloaded if need be. None if it cannot be had.
+    GlTexture* onGpu();
+
+    /// A painted sheet's painter, once in each context; the caller then paints `target`.
+    const Texture::Painter* takePaintJob();
+    GlTexture& target() { return _texture; }
+
+private:
+    bool firstUseInContext();
+
+    PixelSize _size;
+    Bitmap _waiting;  ///< Only until there is a renderer.
+    Texture::Reload _reload;
+    Texture::Painter _painter;
+    GlTexture _texture;
+    int _lastContext = 0;
+    bool _disposed = false;
+};
+
+}  // namespace zumlet
