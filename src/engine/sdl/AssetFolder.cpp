@@ -1,7 +1,5 @@
 #include "engine/sdl/AssetFolder.h"
 
-#include <algorithm>
-
 #include "engine/sdl/Files.h"
 
 namespace zumlet {

@@ -16,7 +16,6 @@ public:
     /// The folder that goes with a program: the installed one, or else the one in the build tree.
     static AssetFolder forProgramIn(const std::filesystem::path& programFolder);
 
-    const std::filesystem::path& root() const { return _root; }
     std::optional<Bytes> read(std::string_view path, std::size_t limit = Host::WHOLE_FILE) const;
 
 private:

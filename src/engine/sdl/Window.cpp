@@ -1,0 +1,111 @@
+#include "engine/sdl/Window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/runtime/Log.h"
+
+namespace zumlet {
+namespace {
+
+constexpr PixelSize SMALLEST_WINDOW{320, 180};
+constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"};
+
+// With no display SDL falls back on a driver that shows nothing, which only someone who asked for it can want.
+bool hasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
+
+Window::~Window() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+bool Window::open(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+        logError("Cannot open a window: no display is available");
+        return false;
+    }
+    SDL_StopTextInput();  // Or an input method would keep the letter keys for itself.
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                         options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        logError("Cannot open a window with OpenGL ES 2: {}", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
+    if (!options.iconPng.empty()) setIcon(options.iconPng);
+    return createContext();
+}
+
+bool Window::createContext() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    _context = SDL_GL_CreateContext(_window);
+    _display = -1;
+    if (!_context) logError("Cannot start OpenGL ES 2: {}", SDL_GetError());
+    return _context != nullptr;
+}
+
+PixelSize Window::size() const {
+    PixelSize result;
+    SDL_GetWindowSize(_window, &result.width, &result.height);
+    return result;
+}
+
+PixelSize Window::drawableSize() const {
+    PixelSize result;
+    SDL_GL_GetDrawableSize(_window, &result.width, &result.height);
+    return result;
+}
+
+std::string Window::driverDescription() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "unknown";
+    const auto isNamed = [&renderer](std::string_view word) { return renderer.find(word) != std::string::npos; };
+    return std::ranges::any_of(SOFTWARE_RENDERERS, isNamed) ? renderer + " (software)" : renderer;
+}
+
+void Window::present(int framesPerSecond) {
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display != _display || framesPerSecond != _framesPerSecond) {
+        _display = display;
+        _framesPerSecond = framesPerSecond;
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(display, &mode);
+        SDL_GL_SetSwapInterval(mode.refresh_rate >= framesPerSecond ? 1 : 0);
+    }
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::setIcon(std::span<const std::uint8_t> png) {
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    if (!icon) {
+        logError("Cannot read the window's icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace zumlet
