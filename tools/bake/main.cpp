@@ -5,6 +5,7 @@
 #include "bake/jobs/Text.h"
 #include "bake/pictures/ContactSheet.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/stages/StageJobs.h"
 
 namespace zumlet::bake {
 namespace {
@@ -20,6 +21,7 @@ const std::vector<Kind> KINDS = {
     // The slowest come first, so that no core is left with a long job at the end.
     {"pictures", pictureJobs},
     {"builtin", builtInJobs},
+    {"stages", stageJobs},
 };
 
 int bakeKinds(const fs::path& project, const Arguments& names) {
@@ -69,6 +71,7 @@ PreviewOptions previewOptions(const Arguments& words) {
 }
 
 void preview(const fs::path& content, const fs::path& source, const fs::path& output, const PreviewOptions& options) {
+    if (source.extension() == ".yaml") return previewPaths(content, source, output, options);
     within(source, [&] { previewSprites(source, content / "art/parts", output, options); });
 }
 

@@ -47,8 +47,14 @@ void readOptions(Sprite& sprite, pugi::xml_node root) {
     sprite.isTile = isOn(root, "tile", "yes");
 }
 
-// `element` is empty for a file without <sprite> elements.
-Sprite readSprite(const fs::path& file, pugi::xml_node fileRoot, pugi::xml_node element, const fs::path& partsFolder) {
+// The file's <sprite> elements, or one empty node when it has none.
+std::vector<pugi::xml_node> spriteElementsOf(pugi::xml_node fileRoot) {
+    const auto elements = fileRoot.children("sprite");
+    if (elements.empty()) return {pugi::xml_node()};
+    return {elements.begin(), elements.end()};
+}
+
+Sprite blankSprite(const fs::path& file, pugi::xml_node fileRoot, pugi::xml_node element) {
     Sprite sprite;
     auto root = sprite.drawing.append_child("svg");
     setAttribute(root, "xmlns", "http://www.w3.org/2000/svg");
@@ -56,15 +62,21 @@ Sprite readSprite(const fs::path& file, pugi::xml_node fileRoot, pugi::xml_node 
     for (const auto source : {fileRoot, element}) {
         for (const auto attribute : source.attributes()) setAttribute(root, attribute.name(), attribute.value());
     }
-    const Expander::Scope scope{variablesOf(root), file.parent_path()};
-    for (auto attribute : root.attributes())
-        attribute.set_value(substitute(attribute.value(), scope.variables).c_str());
+    const Variables variables = variablesOf(root);
+    for (auto attribute : root.attributes()) attribute.set_value(substitute(attribute.value(), variables).c_str());
 
     sprite.fileName = file.filename();
     sprite.name = root.attribute("name").as_string(file.stem().c_str());
+    within(sprite.name, [&] { readOptions(sprite, root); });
+    return sprite;
+}
+
+Sprite readSprite(const fs::path& file, pugi::xml_node fileRoot, pugi::xml_node element, const fs::path& partsFolder) {
+    Sprite sprite = blankSprite(file, fileRoot, element);
+    const auto root = sprite.drawing.document_element();
+    const Expander::Scope scope{variablesOf(root), file.parent_path()};
+    Expander expander(partsFolder, split(root.attribute("pose").value()));
     within(sprite.name, [&] {
-        readOptions(sprite, root);
-        Expander expander(partsFolder, split(root.attribute("pose").value()));
         expander.copyChildren(fileRoot, root, scope);
         expander.copyChildren(element, root, scope);
     });
@@ -115,11 +127,22 @@ std::vector<Sprite> readSprites(const std::vector<fs::path>& files, const fs::pa
         const auto document = readXml(file);
         const auto root = document.document_element();
         within(file.filename(), [&] {
-            if (!root.child("sprite")) sprites.push_back(readSprite(file, root, {}, partsFolder));
-            for (const auto element : root.children("sprite")) {
+            for (const auto element : spriteElementsOf(root)) {
                 sprites.push_back(readSprite(file, root, element, partsFolder));
             }
         });
+    }
+    return sprites;
+}
+
+std::vector<Sprite> readSpriteOptions(const fs::path& file) {
+    std::vector<Sprite> sprites;
+    try {
+        const auto document = readXml(file);
+        const auto root = document.document_element();
+        for (const auto element : spriteElementsOf(root)) sprites.push_back(blankSprite(file, root, element));
+    } catch (const std::runtime_error&) {
+        // The picture's own job reports it.
     }
     return sprites;
 }

@@ -29,6 +29,9 @@ struct Sprite {
 
 std::vector<Sprite> readSprites(const std::vector<fs::path>& files, const fs::path& partsFolder);
 
+// A file's sprites without their drawings, as far as the file can be read.
+std::vector<Sprite> readSpriteOptions(const fs::path& file);
+
 // `files` and every file that they may include. A file that cannot be read is left for `readSprites` to report.
 std::vector<fs::path> withIncludedFiles(const std::vector<fs::path>& files, const fs::path& partsFolder);
 
