@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "bake/jobs/JobRunner.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/jobs/Text.h"
 #include "bake/pictures/ContactSheet.h"
 #include "bake/pictures/PictureJobs.h"
@@ -19,6 +20,7 @@ struct Kind {
 
 const std::vector<Kind> KINDS = {
     // The slowest come first, so that no core is left with a long job at the end.
+    {"sound", soundJobs},
     {"pictures", pictureJobs},
     {"builtin", builtInJobs},
     {"stages", stageJobs},
