@@ -26,14 +26,15 @@ void redirectReferences(pugi::xml_node element, const std::map<std::string, std:
     }
 }
 
-}  // namespace
-
-fs::path findIncluded(const std::string& href, const fs::path& folder, const fs::path& partsFolder) {
-    for (const auto& place : {folder, partsFolder}) {
-        if (fs::is_regular_file(place / href)) return (place / href).lexically_normal();
+// A sprite's file may have the name of the part that it includes.
+fs::path findIncluded(const std::string& href, const fs::path& includer, const fs::path& partsFolder) {
+    for (const auto& file : {includer.parent_path() / href, partsFolder / href}) {
+        if (fs::is_regular_file(file) && !fs::equivalent(file, includer)) return file.lexically_normal();
     }
     fail("cannot find the included file \"{}\"", href);
 }
+
+}  // namespace
 
 void Expander::copyChildren(pugi::xml_node source, pugi::xml_node target, const Scope& scope) {
     for (const auto child : source.children()) {
@@ -69,11 +70,11 @@ void Expander::copyElement(pugi::xml_node element, pugi::xml_node target, const 
 void Expander::copyInclude(pugi::xml_node include, pugi::xml_node target, const Scope& scope) {
     const std::string href = substitute(include.attribute("href").value(), scope.variables);
     if (scope.includeDepth > MAX_INCLUDE_DEPTH) fail("{} includes itself", href);
-    const fs::path file = findIncluded(href, scope.folder, _partsFolder);
+    const fs::path file = findIncluded(href, scope.file, _partsFolder);
     if (!_parts.contains(file)) _parts.emplace(file, readXml(file));
     const auto root = _parts.at(file).document_element();
 
-    Scope inner{scope.variables, file.parent_path(), scope.includeDepth + 1};
+    Scope inner{scope.variables, file, scope.includeDepth + 1};
     for (const auto& [name, value] : variablesOf(include)) inner.variables[name] = substitute(value, scope.variables);
     inner.variables.merge(variablesOf(root));
 

@@ -13,8 +13,8 @@ class Expander {
 public:
     struct Scope {
         Variables variables;
-        // Of the file being copied.
-        fs::path folder;
+        // The one being copied.
+        fs::path file;
         int includeDepth = 0;
     };
 
@@ -38,8 +38,5 @@ private:
     std::unordered_map<std::string, pugi::xml_node> _idOwners;
     int _renamedIds = 0;
 };
-
-// The file that an <include> names: beside the including file, or else among the shared parts.
-fs::path findIncluded(const std::string& href, const fs::path& folder, const fs::path& partsFolder);
 
 }  // namespace zumlet::bake

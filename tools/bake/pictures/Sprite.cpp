@@ -74,7 +74,7 @@ Sprite blankSprite(const fs::path& file, pugi::xml_node fileRoot, pugi::xml_node
 Sprite readSprite(const fs::path& file, pugi::xml_node fileRoot, pugi::xml_node element, const fs::path& partsFolder) {
     Sprite sprite = blankSprite(file, fileRoot, element);
     const auto root = sprite.drawing.document_element();
-    const Expander::Scope scope{variablesOf(root), file.parent_path()};
+    const Expander::Scope scope{variablesOf(root), file};
     Expander expander(partsFolder, split(root.attribute("pose").value()));
     within(sprite.name, [&] {
         expander.copyChildren(fileRoot, root, scope);
