@@ -73,7 +73,7 @@ private:
             path.steps.push_back(
                 {path.steps.back().frame + framesIn(toSeconds(line.nextWord("the time"))), path.steps.back().place});
         } else {
-            addMovement(traceShape(verb, line, path.steps.back().place, _heading), line);
+            addMovement(traceShape(verb, line, path.steps.back().place, _heading), line, verb == "leap");
         }
         addCommands(line, first);
     }
@@ -83,7 +83,7 @@ private:
         return std::max(rounded(seconds * FRAMES_PER_SECOND), 1);
     }
 
-    void addMovement(const std::vector<Point>& shape, Line& line) {
+    void addMovement(const std::vector<Point>& shape, Line& line, bool isThrown) {
         const double length = lengthOf(shape);
         if (length < 1) fail("it goes nowhere: use hold");
         _speed = line.number("speed", _speed);
@@ -96,7 +96,10 @@ private:
         const int stride = shape.size() == 2 && easing == Easing::none ? frames : FRAMES_PER_STEP;
         const Point end = wholePixels(shape.back());
         for (int frame = stride; frame + stride / 2 < frames; frame += stride) {
-            const Point place = wholePixels(pointAlong(shape, length * eased(easing, double(frame) / frames)));
+            const double share = eased(easing, double(frame) / frames);
+            // A leap's points are even in time, which slows it at the top. Other shapes are flown at an even speed.
+            const Point place = wholePixels(isThrown ? shape[rounded(share * double(shape.size() - 1))]
+                                                     : pointAlong(shape, length * share));
             // A step of no length has no direction to face.
             if (place != path.steps.back().place && place != end) path.steps.push_back({start + frame, place});
         }
