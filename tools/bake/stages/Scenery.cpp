@@ -204,13 +204,12 @@ private:
             _stage.warn(_line, "above scale 2 a prop vanishes before it has left the screen");
         const int framesPerSecond = rounded(_line.number("fps", 0));
         if (framesPerSecond > 0) properties["FPS"] = framesPerSecond;
-        // The game holds an animation by its middle.
-        addPiece(piece, properties, framesPerSecond > 0 ? piece.size / 2.0 : Point());
+        addPiece(piece, properties);
         addBoxesOf(piece);
     }
 
-    void addPiece(const Piece& piece, json properties, Point handle = {}) {
-        const Point place = piece.placeOf(handle);
+    void addPiece(const Piece& piece, json properties) {
+        const Point place = piece.origin;
         const double creation = progressOf(_stage.scroll.axis() * _stage.scroll.creationLine);
         if (!_isStill && progressOf(place) >= creation &&
             creation - (progressOf(place) - leadingEdgeOf(piece)) < screenLength()) {

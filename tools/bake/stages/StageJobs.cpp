@@ -13,7 +13,7 @@
 namespace zumlet::bake {
 namespace {
 
-constexpr auto VERSION = "stages 2";
+constexpr auto VERSION = "stages 3";
 constexpr std::string_view STAGE_PREFIX = "level";
 constexpr auto BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
