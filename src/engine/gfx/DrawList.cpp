@@ -18,11 +18,6 @@ DrawList::Tint tintOf(Color color, double alpha) {
     return {part(redOf(color)), part(greenOf(color)), part(blueOf(color)), part(255)};
 }
 
-DrawList::Vertex vertex(Point position, double u, double v, DrawList::Tint tint) {
-    return {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(u),
-            static_cast<float>(v), tint};
-}
-
 bool covers(const Rect& outer, const Rect& inner) {
     constexpr double SLACK = 0.25;
     return outer.left() <= inner.left() + SLACK && outer.top() <= inner.top() + SLACK &&
@@ -36,6 +31,18 @@ Rect wholePixelsAround(const Rect& rect, double margin) {
 }
 
 }  // namespace
+
+DrawList::Quad DrawList::Quad::of(const Rect& area, const Transform& transform, const Rect& source, Tint tint) {
+    const auto corner = [&](double x, double y, double u, double v) {
+        const Point at = transform.apply(Point{x, y});
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v),
+                      tint};
+    };
+    return {{corner(area.left(), area.top(), source.left(), source.top()),
+             corner(area.right(), area.top(), source.right(), source.top()),
+             corner(area.right(), area.bottom(), source.right(), source.bottom()),
+             corner(area.left(), area.bottom(), source.left(), source.bottom())}};
+}
 
 void DrawList::begin(const Rect& viewport, double pixelsPerUnit) {
     _quads.clear();
@@ -89,16 +96,23 @@ void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, co
         _layers[_layer].firstBatch = _lowestOpenBatch = static_cast<int>(_batches.size());
     }
 
-    Batch& batch = _batches[large ? batchForLarge(material, tint) : batchForSmall(material, tint, shown)];
-    const int index = static_cast<int>(_quads.size());
-    (batch.lastQuad < 0 ? batch.firstQuad : _quads[batch.lastQuad].next) = index;
-    batch.lastQuad = index;
-    const auto corner = [&transform](double x, double y) { return transform.apply(Point{x, y}); };
-    _quads.push_back({{vertex(corner(area.left(), area.top()), source.left(), source.top(), tint),
-                       vertex(corner(area.right(), area.top()), source.right(), source.top(), tint),
-                       vertex(corner(area.right(), area.bottom()), source.right(), source.bottom(), tint),
-                       vertex(corner(area.left(), area.bottom()), source.left(), source.bottom(), tint)}});
+    const int batch = large ? batchForLarge(material, tint) : batchForSmall(material, tint, shown);
+    if (large && transform.isUpright()) {
+        // Cut here, it reaches a software renderer as a rectangle; cut there, it would become slow triangles.
+        const Rect part = transform.inverse().apply(shown);
+        append(batch, Quad::of(part, transform, mapping(area, source).apply(part), tint));
+    } else {
+        append(batch, Quad::of(area, transform, source, tint));
+    }
     include(shown);
+}
+
+void DrawList::append(int batch, const Quad& quad) {
+    int& last = _batches[batch].lastQuad;
+    const int index = static_cast<int>(_quads.size());
+    (last < 0 ? _batches[batch].firstQuad : _quads[last].next) = index;
+    last = index;
+    _quads.push_back(quad);
 }
 
 int DrawList::batchForLarge(const Material& material, Tint tint) {
@@ -165,21 +179,23 @@ void DrawList::endLayer(double alpha, BlendMode blendMode) {
     if (layer.bounds.width > 0) {
         const double margin = reachOf(*layer.filter) * _pixelsPerUnit;
         layer.bounds = intersection(wholePixelsAround(layer.bounds, margin), _viewport);
-        _batches[newBatch({.blendMode = blendMode, .clip = _clip}, tintOf(0xFFFFFF, alpha))].shownLayer = finished;
+        layer.shownBy = newBatch({.blendMode = blendMode, .clip = _clip}, tintOf(0xFFFFFF, alpha));
+        _batches.back().shownLayer = finished;
         include(layer.bounds);
     }
     _lowestOpenBatch = static_cast<int>(_batches.size());
 }
 
+bool DrawList::isShown(int layer) const {
+    const Layer& shown = _layers[layer];
+    return layer == 0 || (shown.shownBy >= _layers[shown.parent].firstBatch && isShown(shown.parent));
+}
+
 int DrawList::batchCount() const {
     int count = 0;
     for (int index = 0; index < std::ssize(_batches); ++index) {
-        bool hidden = false;
-        for (int layer = _batches[index].layer;; layer = _layers[layer].parent) {
-            hidden = hidden || index < _layers[layer].firstBatch;
-            if (layer == 0) break;
-        }
-        if (!hidden) ++count;
+        const int layer = _batches[index].layer;
+        if (index >= _layers[layer].firstBatch && isShown(layer)) ++count;
     }
     return count;
 }

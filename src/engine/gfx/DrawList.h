@@ -38,6 +38,8 @@ public:
     struct Quad {
         std::array<Vertex, 4> corners;  ///< Clockwise from the texture's top left.
         int next = -1;                  ///< In its batch.
+
+        static Quad of(const Rect& area, const Transform& transform, const Rect& source, Tint tint);
     };
 
     /// What the quads of one draw call have in common.
@@ -67,6 +69,7 @@ public:
         const Filter* filter = nullptr;
         Rect bounds;  ///< Whole pixels of the window.
         int parent = 0;
+        int shownBy = -1;      ///< The batch that stands for it in its parent; none if nothing was drawn into it.
         int firstBatch = 0;    ///< Its earlier batches are hidden.
         bool covered = false;  ///< An opaque quad fills it.
     };
@@ -97,6 +100,9 @@ public:
     std::span<const Batch> batches() const { return _batches; }
     std::span<const Layer> layers() const { return _layers; }
 
+    /// Whether any of a layer can be seen.
+    bool isShown(int layer) const;
+
     /// How many batches will be drawn.
     int batchCount() const;
 
@@ -110,6 +116,7 @@ private:
 
     void addQuad(const Texture::Placement* texture, const Rect& source, const Rect& area, const DrawState& state,
                  Color color);
+    void append(int batch, const Quad& quad);
     int batchForLarge(const Material& material, Tint tint);
     int batchForSmall(const Material& material, Tint tint, const Rect& box);
     int newBatch(const Material& material, Tint tint);

@@ -1,0 +1,143 @@
+#include "engine/gfx/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/gfx/FilterPass.h"
+#include "engine/gfx/Sheet.h"
+
+namespace zumlet {
+namespace {
+
+Rect areaOf(PixelSize size) {
+    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+}
+
+Shader shaderFor(const DrawList::Batch& batch) {
+    if (!batch.material.sheet) return batch.evenTint ? Shader::EvenTint : Shader::VertexTint;
+    return batch.evenTint ? textureShaderFor(batch.tint) : Shader::TextureVertexTint;
+}
+
+}  // namespace
+
+/// All that lives in one GL context.
+class Renderer::Context {
+public:
+    void draw(const DrawList& list, PixelSize window, Color background) {
+        paintSheets(list);
+        const Surface surface{.area = areaOf(window)};
+        prepareFilters(list);
+        _canvas.setSurface(surface);
+        if (list.viewport() != surface.area) _canvas.clear();
+        if (!list.layers().front().covered) _canvas.fill(list.viewport(), background);
+        drawLayer(list, 0);
+        _pool.endFrame();
+        _drawCalls = _canvas.takeDrawCalls();
+    }
+
+    int drawCalls() const { return _drawCalls; }
+
+private:
+    void paintSheets(const DrawList& list) {
+        for (const auto& batch : list.batches()) {
+            Sheet* sheet = batch.material.sheet;
+            const Texture::Painter* painter = sheet ? sheet->takePaintJob() : nullptr;
+            if (!painter) continue;
+            DrawList painting;
+            (*painter)(painting);
+            paintSheets(painting);
+            prepareFilters(painting);
+            sheet->target().allocate(sheet->size());
+            _canvas.setSurface({&sheet->target(), areaOf(sheet->size())});
+            _canvas.clear();
+            drawLayer(painting, 0);
+        }
+    }
+
+    /// Draws every filtered layer into a surface of its own, the innermost first.
+    void prepareFilters(const DrawList& list) {
+        _passes.resize(list.layers().size());
+        for (int index = static_cast<int>(_passes.size()) - 1; index > 0; --index) {
+            const DrawList::Layer& layer = list.layers()[index];
+            if (!list.isShown(index)) continue;
+            const Surface surface = _pool.lend(layer.bounds);
+            _canvas.setSurface(surface);
+            _canvas.clear();
+            drawLayer(list, index);
+            _passes[index] = FilterPass(*layer.filter, surface, list.pixelsPerUnit());
+            _passes[index].prepare(_canvas, _pool);
+        }
+    }
+
+    void drawLayer(const DrawList& list, int layer) {
+        for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
+            if (batch.layer == layer) drawBatch(list, batch);
+        }
+    }
+
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch) {
+        const DrawList::Material& material = batch.material;
+        Brush brush{.sampling = material.smooth ? Sampling::Smooth : Sampling::Nearest,
+                    .tint = batch.tint,
+                    .clip = material.clip};
+        if (!material.opaque) brush.blendMode = material.blendMode;
+        if (batch.shownLayer != 0) return _passes[batch.shownLayer].show(_canvas, brush);
+
+        brush.shader = shaderFor(batch);
+        brush.texture = material.sheet ? material.sheet->onGpu() : nullptr;
+        if (material.sheet && !brush.texture) {
+            // Nothing was cleared under a quad that should have hidden it all.
+            if (material.opaque && &batch == &list.batches()[list.layers()[batch.layer].firstBatch]) _canvas.clear();
+            return;
+        }
+        for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) _canvas.add(list.quads()[quad]);
+        _canvas.draw(brush);
+    }
+
+    Canvas _canvas;
+    SurfacePool _pool;
+    std::vector<FilterPass> _passes;
+    int _drawCalls = 0;
+};
+
+Renderer::Renderer() {
+    contextRestored();
+}
+
+Renderer::~Renderer() {
+    _context.reset();
+    GlContext::close();
+}
+
+void Renderer::draw(const DrawList& list, PixelSize window, Color background) {
+    if (window.width > 0 && window.height > 0 && !list.layers().empty()) _context->draw(list, window, background);
+}
+
+void Renderer::contextRestored() {
+    GlContext::open();
+    _context = std::make_unique<Context>();
+}
+
+bool Renderer::supportsAstc() const {
+    return GlContext::current().astc;
+}
+
+int Renderer::drawCalls() const {
+    return _context->drawCalls();
+}
+
+Bitmap Renderer::readPixels(PixelSize window) const {
+    Bitmap bitmap{.width = window.width, .height = window.height, .opaque = true};
+    const std::ptrdiff_t rowLength = std::ptrdiff_t{4} * window.width;
+    bitmap.pixels.resize(static_cast<std::size_t>(rowLength * window.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    const auto row = [&](int index) { return bitmap.pixels.begin() + index * rowLength; };
+    for (int y = 0; y < window.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(window.height - 1 - y));
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+    return bitmap;
+}
+
+}  // namespace zumlet

@@ -1,0 +1,128 @@
+#include "engine/gfx/Shaders.h"
+
+#include <GLES2/gl2.h>
+
+#include <string>
+
+#include "engine/gfx/GlTexture.h"
+#include "engine/runtime/Log.h"
+
+namespace zumlet {
+namespace {
+
+constexpr const char* VERTEX_SOURCE = R"(
+    attribute vec2 position;
+    attribute vec2 cornerUv;
+    attribute vec4 cornerTint;
+    uniform vec4 projection;
+    varying vec2 uv;
+    varying vec4 vertexTint;
+    void main() {
+        gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+        uv = cornerUv;
+        vertexTint = cornerTint;
+    })";
+
+constexpr const char* FRAGMENT_HEAD = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+#else
+    precision mediump float;
+#endif
+    uniform sampler2D picture;
+    uniform sampler2D map;
+    uniform vec4 tint;
+    uniform vec4 arguments[3];
+    varying vec2 uv;
+    varying vec4 vertexTint;
+)";
+
+const char* fragmentBody(Shader shader) {
+    switch (shader) {
+        case Shader::Texture: return "gl_FragColor = texture2D(picture, uv);";
+        case Shader::TextureEvenTint: return "gl_FragColor = texture2D(picture, uv) * tint;";
+        case Shader::TextureVertexTint: return "gl_FragColor = texture2D(picture, uv) * vertexTint;";
+        case Shader::EvenTint: return "gl_FragColor = tint;";
+        case Shader::VertexTint: return "gl_FragColor = vertexTint;";
+        // The offset is weighted by alpha, so the colour never has to be divided by it.
+        case Shader::ColorMatrix:
+            return R"(
+            vec4 c = texture2D(picture, uv);
+            vec3 rgb = vec3(dot(arguments[0], c), dot(arguments[1], c), dot(arguments[2], c));
+            gl_FragColor = vec4(clamp(rgb, 0.0, c.a), c.a) * tint;)";
+        case Shader::Blur:
+            return R"(
+            vec2 a = arguments[0].xy;
+            vec2 b = vec2(a.x, -a.y);
+            gl_FragColor = 0.25 * (texture2D(picture, uv + a) + texture2D(picture, uv - a) +
+                                   texture2D(picture, uv + b) + texture2D(picture, uv - b));)";
+        case Shader::Silhouette:
+            return R"(
+            float alpha = min(texture2D(picture, uv).a * arguments[0].a, 1.0);
+            gl_FragColor = vec4(arguments[0].rgb, 1.0) * alpha * tint;)";
+        case Shader::Displacement:
+            return R"(
+            float shift = texture2D(map, uv * arguments[0].xy + arguments[0].zw).r - 0.5;
+            vec2 from = clamp(uv + shift * arguments[1].xy, arguments[2].xy, arguments[2].zw);
+            gl_FragColor = texture2D(picture, from) * tint;)";
+        case Shader::Scanline:
+            return R"(
+            vec4 c = texture2D(picture, uv);
+            float light = mix(0.5, 1.15, smoothstep(0.25, 0.75, abs(2.0 * fract(uv.y * arguments[0].x + 0.25) - 1.0)));
+            gl_FragColor = vec4(min(c.rgb * light, c.a), c.a) * tint;)";
+    }
+    return "";
+}
+
+void attach(GLuint program, GLenum kind, const char* source) {
+    const GLuint stage = glCreateShader(kind);
+    glShaderSource(stage, 1, &source, nullptr);
+    glCompileShader(stage);
+    glAttachShader(program, stage);
+    glDeleteShader(stage);
+}
+
+void link(GLuint program) {
+    glBindAttribLocation(program, POSITION_ATTRIBUTE, "position");
+    glBindAttribLocation(program, UV_ATTRIBUTE, "cornerUv");
+    glBindAttribLocation(program, TINT_ATTRIBUTE, "cornerTint");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 256> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    logError("A shader could not be built: {}", reason.data());
+}
+
+}  // namespace
+
+Shaders::Shaders() : _context(GlContext::current().serial) {}
+
+Shaders::~Shaders() {
+    if (_context != GlContext::current().serial) return;
+    for (const Program& program : _programs) glDeleteProgram(program.name);
+}
+
+Shaders::Program Shaders::build(Shader shader) {
+    const GLuint name = glCreateProgram();
+    attach(name, GL_VERTEX_SHADER, VERTEX_SOURCE);
+    attach(name, GL_FRAGMENT_SHADER,
+           (std::string(FRAGMENT_HEAD) + "void main() {" + fragmentBody(shader) + "}").c_str());
+    link(name);
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "map"), 1);
+    return {name, glGetUniformLocation(name, "projection"), glGetUniformLocation(name, "tint"),
+            glGetUniformLocation(name, "arguments")};
+}
+
+void Shaders::use(Shader shader, const Vec4& projection, const Vec4& tint, const ShaderArguments& arguments) {
+    Program& program = _programs[static_cast<std::size_t>(shader)];
+    if (program.name == 0) program = build(shader);
+    glUseProgram(program.name);
+    glUniform4fv(program.projection, 1, projection.data());
+    glUniform4fv(program.tint, 1, tint.data());
+    glUniform4fv(program.arguments, std::tuple_size_v<ShaderArguments>, arguments.front().data());
+}
+
+}  // namespace zumlet

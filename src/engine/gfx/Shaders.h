@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace zumlet {
+
+/// Each is as small as it can be: a software renderer pays for every instruction at every pixel, and has a fast path
+/// for those that only multiply a texture by a uniform.
+enum class Shader {
+    Texture,
+    TextureEvenTint,
+    TextureVertexTint,
+    EvenTint,
+    VertexTint,
+    ColorMatrix,   ///< Arguments: the three rows.
+    Blur,          ///< Arguments: {offset u, offset v}.
+    Silhouette,    ///< Arguments: {red, green, blue, strength}.
+    Displacement,  ///< Arguments: {map scale u, v, map offset u, v}, {reach u, v}, {lowest u, v, highest u, v}.
+    Scanline,      ///< Arguments: {lines per v}.
+};
+
+using Vec4 = std::array<float, 4>;
+using ShaderArguments = std::array<Vec4, 3>;
+
+enum VertexAttribute : unsigned { POSITION_ATTRIBUTE, UV_ATTRIBUTE, TINT_ATTRIBUTE };
+
+/// The programs of one GL context, each compiled when it is first needed.
+class Shaders {
+public:
+    Shaders();
+    Shaders(const Shaders&) = delete;
+    Shaders& operator=(const Shaders&) = delete;
+    ~Shaders();
+
+    /// `projection` scales and then shifts a position into clip space.
+    void use(Shader shader, const Vec4& projection, const Vec4& tint, const ShaderArguments& arguments);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int projection = -1;
+        int tint = -1;
+        int arguments = -1;
+    };
+
+    static Program build(Shader shader);
+
+    std::array<Program, static_cast<std::size_t>(Shader::Scanline) + 1> _programs;
+    int _context;
+};
+
+}  // namespace zumlet
