@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/DisplayStage.h"
+#include "engine/display/Image.h"
+#include "engine/display/NineSlice.h"
+#include "engine/display/Quad.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/gfx/Noise.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/testhost/TestHost.h"
+
+namespace zumlet {
+namespace {
+
+constexpr PixelSize WINDOW{100, 100};
+
+Bitmap bitmapOf(int width, std::initializer_list<Color> colors) {
+    Bitmap bitmap{width, static_cast<int>(colors.size()) / width};
+    for (const Color color : colors) {
+        for (const int part : {redOf(color), greenOf(color), blueOf(color), 255}) bitmap.pixels.push_back(part);
+    }
+    return bitmap;
+}
+
+struct PixelsTest : testing::Test {
+    void draw() {
+        stage.setWindowSize(WINDOW);
+        stage.collect(list);
+        renderer.draw(list, WINDOW, stage.color);
+        picture = renderer.readPixels(WINDOW);
+    }
+
+    Color at(int x, int y) const { return picture.pixelAt(x, y) & 0xFFFFFF; }
+
+    testing::AssertionResult shows(int x, int y, Color color) const {
+        for (const auto part : {redOf, greenOf, blueOf}) {
+            if (std::abs(part(at(x, y)) - part(color)) > 3) {
+                return testing::AssertionFailure() << (testing::Message() << std::hex << "found " << at(x, y));
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// From 40 to 60 on both axes.
+    Quad& addSquare(Color color) {
+        auto& square = stage.add<Quad>(20, 20, color);
+        square.setPosition(40, 40);
+        return square;
+    }
+
+    TestHost host{{.capabilities = {.screen = WINDOW}, .graphics = true}};
+    Runtime runtime{host};
+    Renderer renderer;
+    DisplayStage stage{100, 100};
+    DrawList list;
+    Bitmap picture;
+};
+
+TEST_F(PixelsTest, BlendModes) {
+    struct Case {
+        BlendMode mode;
+        double alpha;
+        Color expected;
+    };
+    stage.color = 0x4080C0;
+    auto& square = addSquare(0x80FF00);
+    for (const auto& [mode, alpha, expected] : {
+             Case{BlendMode::Normal, 1, 0x80FF00},
+             Case{BlendMode::Normal, 0.5, 0x60C060},
+             Case{BlendMode::Add, 1, 0xC0FFC0},
+             Case{BlendMode::Multiply, 1, 0x208000},
+             Case{BlendMode::Multiply, 0.5, 0x308060},
+             Case{BlendMode::Screen, 1, 0xA0FFC0},
+             Case{BlendMode::Erase, 1, 0x000000},
+             Case{BlendMode::Erase, 0.5, 0x204060},
+         }) {
+        stage.blendMode = mode;
+        square.alpha = alpha;
+        draw();
+        EXPECT_TRUE(shows(50, 50, expected)) << static_cast<int>(mode) << " at " << alpha;
+        EXPECT_TRUE(shows(39, 50, stage.color));
+    }
+}
+
+TEST_F(PixelsTest, TexturesAreUprightTrimmedAndTinted) {
+    stage.smoothing = false;
+    const Texture sheet(bitmapOf(2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}), 0.2);
+    stage.add<Image>(sheet);
+    auto& trimmed = stage.add<Image>(sheet.region({.area = {1, 1, 1, 1}, .frame = Rect{-2, -1, 4, 4}}));
+    trimmed.x = 50;
+    trimmed.color = 0xFF8000;
+    draw();
+    EXPECT_TRUE(shows(4, 4, 0xFF0000));
+    EXPECT_TRUE(shows(5, 4, 0x00FF00));
+    EXPECT_TRUE(shows(4, 5, 0x0000FF));
+    EXPECT_TRUE(shows(60, 5, 0xFF8000));
+    EXPECT_TRUE(shows(59, 5, 0));
+    EXPECT_TRUE(shows(60, 4, 0));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(PixelsTest, NineSliceKeepsItsCorners) {
+    stage.smoothing = false;
+    const Texture skin(bitmapOf(3, {0xFF0000, 0x00FF00, 0, 0, 0xFFFFFF, 0, 0, 0, 0x0000FF}), 0.2);
+    stage.add<NineSlice>(skin, Rect{5, 5, 5, 5}).setSize(80, 50);
+    draw();
+    EXPECT_TRUE(shows(4, 4, 0xFF0000));
+    EXPECT_TRUE(shows(74, 4, 0x00FF00));
+    EXPECT_TRUE(shows(74, 44, 0xFFFFFF));
+    EXPECT_TRUE(shows(75, 45, 0x0000FF));
+}
+
+TEST_F(PixelsTest, LetterboxAndClipCutWhatOverhangs) {
+    stage.setStageSize(50, 25);
+    stage.color = 0x0000FF;
+    auto& holder = stage.add<Container>();
+    holder.clip = Rect{10, -20, 10, 30};
+    holder.add<Quad>(200, 200, 0xFF0000).setPosition(-100, -100);
+    holder.childAt(0).rotation = 0.01;
+    draw();
+    EXPECT_TRUE(shows(30, 24, 0));
+    EXPECT_TRUE(shows(30, 25, 0xFF0000));
+    EXPECT_TRUE(shows(39, 44, 0xFF0000));
+    EXPECT_TRUE(shows(40, 44, 0x0000FF));
+    EXPECT_TRUE(shows(39, 45, 0x0000FF));
+    EXPECT_TRUE(shows(30, 75, 0));
+}
+
+TEST_F(PixelsTest, ColorMatrixRecoloursOnlyWhatItsNodeShows) {
+    stage.color = 0x0000FF;
+    auto& square = addSquare(0xFF0000);
+    auto& filter = square.setFilter(ColorMatrixFilter());
+    filter.adjustSaturation(-1);
+    draw();
+    EXPECT_TRUE(shows(50, 50, 0x4C4C4C));
+
+    filter.adjustContrast(1);
+    filter.adjustBrightness(0.5);
+    draw();
+    EXPECT_TRUE(shows(40, 40, 0x989898));
+    EXPECT_TRUE(shows(39, 40, 0x0000FF));
+
+    square.alpha = 0.5;
+    stage.setFilter(ColorMatrixFilter()).adjustBrightness(-0.1);
+    draw();
+    EXPECT_TRUE(shows(50, 50, 0x3F3FBF));
+}
+
+TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
+    auto& square = addSquare(0xFF0000);
+    square.setFilter(BlurFilter{2});
+    draw();
+    EXPECT_TRUE(shows(50, 50, 0xFF0000));
+    EXPECT_NEAR(redOf(at(39, 50)) + redOf(at(40, 50)), 255, 30);
+    EXPECT_GT(redOf(at(50, 63)), 10);
+    EXPECT_TRUE(shows(50, 70, 0));
+
+    square.setFilter(GlowFilter{.color = 0x00FF00});
+    draw();
+    EXPECT_TRUE(shows(40, 40, 0xFF0000));
+    EXPECT_GT(greenOf(at(39, 50)), 150);
+    EXPECT_GT(greenOf(at(50, 60)), 150);
+    EXPECT_TRUE(shows(34, 50, 0));
+
+    stage.color = 0xFFFFFF;
+    square.setFilter(DropShadowFilter{.distance = 14});
+    draw();
+    EXPECT_TRUE(shows(59, 59, 0xFF0000));
+    EXPECT_TRUE(shows(64, 64, 0x808080));
+    EXPECT_TRUE(shows(38, 38, 0xFFFFFF));
+}
+
+TEST_F(PixelsTest, DisplacementFollowsTheMapsRed) {
+    const Texture map(bitmapOf(1, {0xFF0000, 0xFF0000, 0x00FFFF, 0x00FFFF}), 0.1);
+    auto& filter = addSquare(0xFFFFFF).setFilter(DisplacementMapFilter{.map = map, .scaleX = 20});
+    draw();
+    EXPECT_TRUE(shows(32, 42, 0xFFFFFF));
+    EXPECT_TRUE(shows(55, 42, 0));
+    EXPECT_TRUE(shows(68, 57, 0xFFFFFF));
+
+    filter.mapPoint.y = -20;
+    draw();
+    EXPECT_TRUE(shows(68, 42, 0xFFFFFF));
+    EXPECT_TRUE(shows(32, 57, 0xFFFFFF));
+}
+
+TEST_F(PixelsTest, PixelateMakesCellsAndScanlinesDarkenRows) {
+    auto& noise = stage.add<Image>(Texture(perlinNoise(WINDOW, {10, 10}, 2, 5)));
+    noise.setFilter(PixelateFilter{5});
+    draw();
+    int edges = 0;
+    for (int i = 1; i < 100; ++i) {
+        EXPECT_EQ(at(i, i), at(i / 5 * 5, i / 5 * 5));
+        edges += at(i, i) != at(i - 1, i - 1);
+    }
+    EXPECT_GT(edges, 12);
+
+    noise.removeFromParent();
+    addSquare(0x808080).setFilter(ScanlineFilter{4});
+    draw();
+    EXPECT_GT(redOf(at(50, 42)) - redOf(at(50, 40)), 40);
+    for (int y = 40; y < 56; ++y) EXPECT_TRUE(shows(58, y + 4, at(42, y)));
+}
+
+TEST_F(PixelsTest, EverythingComesBackAfterALostContext) {
+    int reloads = 0;
+    const Texture red(bitmapOf(1, {0xFF0000}), 0.1, [&reloads] {
+        ++reloads;
+        return bitmapOf(1, {0xFF0000});
+    });
+    stage.add<Image>(red).setFilter(ColorMatrixFilter());
+    auto content = std::make_unique<Image>(red);
+    content->y = 10;
+    stage.add<Image>(renderTexture(std::move(content), 20, 30)).x = 50;
+    const Connection restored = runtime.events.contextRestored.connect([this] { renderer.contextRestored(); });
+
+    for (const int losses : {0, 1}) {
+        draw();
+        EXPECT_TRUE(shows(5, 5, 0xFF0000));
+        EXPECT_TRUE(shows(55, 15, 0xFF0000));
+        EXPECT_TRUE(shows(55, 5, 0));
+        EXPECT_EQ(reloads, losses);
+        host.loseContext();
+        runtime.step();
+    }
+
+    red.dispose();
+    draw();
+    EXPECT_TRUE(shows(5, 5, 0));
+}
+
+TEST_F(PixelsTest, AstcIsUploadedAsItIs) {
+    if (!renderer.supportsAstc()) GTEST_SKIP() << "This GPU has no ASTC";
+    // One block of a single colour: its header, then red, green, blue and alpha in 16 bits each.
+    const Bytes orange{0xFC, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x80, 0, 0, 0xFF, 0xFF};
+    stage.add<Image>(Texture(Bitmap{6, 6, orange, true, PixelFormat::Astc, 6, 6}));
+    draw();
+    EXPECT_TRUE(shows(3, 3, 0xFF8000));
+}
+
+}  // namespace
+}  // namespace zumlet
