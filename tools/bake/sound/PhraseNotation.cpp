@@ -73,8 +73,9 @@ private:
 // end shows how long the voice is, closing rests included.
 std::string soloTune(const Score& score, const Score::Voice& voice) {
     auto lines = score.header;
-    lines[lines.rbegin()->first + 1] = "%%MIDI nobeataccents";
-    lines[lines.rbegin()->first + 1] = "%%MIDI chordattack 0";
+    for (const char* playAsWritten : {"%%MIDI nobeataccents", "%%MIDI chordattack 0", "%%MIDI ratio 3 1"}) {
+        lines.emplace(lines.rbegin()->first + 1, playAsWritten);
+    }
     lines.insert(voice.notationByLine.begin(), voice.notationByLine.end());
     std::string tune;
     for (std::size_t index = 0; index <= lines.rbegin()->first; ++index) {

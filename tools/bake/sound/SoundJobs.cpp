@@ -30,7 +30,7 @@ Sound effect(const std::string& text, const fs::path&) {
 }
 
 constexpr SoundKind SOUND_KINDS[] = {
-    {"music", ".abc", "assets/audio/music", "song 1", "4", song},
+    {"music", ".abc", "assets/audio/music", "song 2", "4", song},
     {"sounds", ".sound", "assets/audio", "effect 1", "2", effect},
 };
 
