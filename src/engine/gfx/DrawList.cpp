@@ -97,13 +97,7 @@ void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, co
     }
 
     const int batch = large ? batchForLarge(material, tint) : batchForSmall(material, tint, shown);
-    if (large && transform.isUpright()) {
-        // Cut here, it reaches a software renderer as a rectangle; cut there, it would become slow triangles.
-        const Rect part = transform.inverse().apply(shown);
-        append(batch, Quad::of(part, transform, mapping(area, source).apply(part), tint));
-    } else {
-        append(batch, Quad::of(area, transform, source, tint));
-    }
+    append(batch, Quad::of(area, transform, source, tint));
     include(shown);
 }
 

@@ -26,16 +26,6 @@ GLenum astcFormat(PixelSize block) {
     return 0;
 }
 
-/// Mesa's software renderer has a much faster path for upright quads, which it takes only with blue first.
-GLenum colorFormat() {
-    return GlContext::current().bgra ? GL_BGRA_EXT : GL_RGBA;
-}
-
-void swapRedAndBlue(Bitmap& bitmap) {
-    std::uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) std::swap(pixel[0], pixel[2]);
-}
-
 void applySampling(Sampling sampling) {
     const GLint filter = sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = sampling == Sampling::SmoothRepeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -51,9 +41,7 @@ GlContext GlContext::_current;
 
 void GlContext::open() {
     static int opened = 0;
-    _current = {.serial = ++opened,
-                .bgra = hasExtension("GL_EXT_texture_format_BGRA8888"),
-                .astc = hasExtension("GL_KHR_texture_compression_astc_ldr")};
+    _current = {.serial = ++opened, .astc = hasExtension("GL_KHR_texture_compression_astc_ldr")};
 }
 
 void GlTexture::create(PixelSize size) {
@@ -65,16 +53,15 @@ void GlTexture::create(PixelSize size) {
     applySampling(_sampling);
 }
 
-void GlTexture::upload(Bitmap bitmap) {
+void GlTexture::upload(const Bitmap& bitmap) {
     glGetError();
     create({bitmap.width, bitmap.height});
     if (bitmap.format == PixelFormat::Astc) {
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, astcFormat({bitmap.blockWidth, bitmap.blockHeight}), bitmap.width,
                                bitmap.height, 0, static_cast<GLsizei>(bitmap.pixels.size()), bitmap.pixels.data());
     } else {
-        if (colorFormat() == GL_BGRA_EXT) swapRedAndBlue(bitmap);
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(colorFormat()), bitmap.width, bitmap.height, 0, colorFormat(),
-                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         logError("The GPU refused a texture of {}x{} (GL error {:#x})", bitmap.width, bitmap.height, error);
@@ -86,13 +73,9 @@ void GlTexture::allocate(PixelSize size) {
     create(size);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    // Not every GPU that can read blue-first textures can draw into them.
-    for (const GLenum format : {colorFormat(), GLenum{GL_RGBA}}) {
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
-                     nullptr);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
     logError("The GPU cannot draw into a texture of {}x{}", size.width, size.height);
 }
 

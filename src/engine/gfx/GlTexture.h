@@ -9,7 +9,6 @@ namespace zumlet {
 /// whatever holds one also remembers that context's serial number.
 struct GlContext {
     int serial = 0;  ///< 0 while there is no renderer.
-    bool bgra = false;
     bool astc = false;
 
     static const GlContext& current() { return _current; }
@@ -31,7 +30,7 @@ public:
     ~GlTexture() { release(); }
 
     /// Logs it and stays empty if the GPU cannot take the picture.
-    void upload(Bitmap bitmap);
+    void upload(const Bitmap& bitmap);
 
     /// With undefined pixels, to be drawn into.
     void allocate(PixelSize size);

@@ -5,8 +5,7 @@
 
 namespace zumlet {
 
-/// Each is as small as it can be: a software renderer pays for every instruction at every pixel, and has a fast path
-/// for those that only multiply a texture by a uniform.
+/// Each is as small as it can be: a software renderer pays for every instruction at every pixel.
 enum class Shader {
     Texture,
     TextureEvenTint,

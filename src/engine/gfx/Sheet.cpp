@@ -21,7 +21,7 @@ GlTexture* Sheet::onGpu() {
     if (!_painter && firstUseInContext()) {
         Bitmap bitmap = std::exchange(_waiting, {});
         if (!bitmap.hasPixels() && _reload) bitmap = _reload();
-        if (bitmap.hasPixels()) _texture.upload(std::move(bitmap));
+        if (bitmap.hasPixels()) _texture.upload(bitmap);
     }
     return _texture.exists() ? &_texture : nullptr;
 }
