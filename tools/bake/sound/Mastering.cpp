@@ -13,6 +13,7 @@ constexpr double BASS_POLE = 0.01;
 constexpr double TREBLE_POLE = 0.2;
 constexpr double TREBLE_LIFT = 0.6;
 
+constexpr double BLEND_SECONDS = 0.04;
 constexpr double LIMITER_ATTACK_SECONDS = 0.008;
 constexpr double LIMITER_RELEASE_SECONDS = 0.25;
 
@@ -73,6 +74,16 @@ void foldIntoLoop(Sound& sound, std::size_t length) {
         sound[i % length].right += sound[i].right;
     }
     sound.resize(length);
+}
+
+void leadInto(Sound& intro, const Sound& loop) {
+    const std::size_t length = std::min({framesIn(BLEND_SECONDS), intro.size(), loop.size()});
+    for (std::size_t back = 0; back < length; ++back) {
+        const float kept = static_cast<float>(back) / static_cast<float>(length);
+        StereoFrame& frame = intro[intro.size() - 1 - back];
+        const StereoFrame target = loop[loop.size() - 1 - back];
+        frame = {std::lerp(target.left, frame.left, kept), std::lerp(target.right, frame.right, kept)};
+    }
 }
 
 }  // namespace zumlet::bake

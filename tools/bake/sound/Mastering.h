@@ -13,4 +13,7 @@ void limit(Sound& sound, double ceiling);
 // Cuts a sound to `length` frames and lets what rings on past that point sound over its start.
 void foldIntoLoop(Sound& sound, std::size_t length);
 
+// Blends the last moment of `intro` into the last moment of `loop`, so that the loop's start follows on from either.
+void leadInto(Sound& intro, const Sound& loop);
+
 }  // namespace zumlet::bake

@@ -14,7 +14,6 @@ constexpr double SONG_LOUDNESS = -16;
 // Leaves room for the overshoot of MP3.
 constexpr double SONG_CEILING = -2.2;
 constexpr double BREATH_SECONDS = 0.012;
-constexpr double CUT_FADE_SECONDS = 0.004;
 constexpr double RING_OUT_DECIBELS = 45;
 constexpr double RING_OUT_FADE_SECONDS = 0.4;
 
@@ -60,10 +59,7 @@ Sound mixBand(const Score& score, const Arrangement& arrangement) {
 void finishEnding(Sound& song, Score::Ending ending, std::size_t barLine) {
     switch (ending) {
         case Score::Ending::Loops: foldIntoLoop(song, barLine); break;
-        case Score::Ending::LeadsOn:
-            song.resize(barLine);
-            fadeOut(song, CUT_FADE_SECONDS);
-            break;
+        case Score::Ending::LeadsOn: song.resize(barLine); break;
         case Score::Ending::RingsOut:
             trimTail(song, RING_OUT_DECIBELS);
             fadeOut(song, RING_OUT_FADE_SECONDS);

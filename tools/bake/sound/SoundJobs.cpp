@@ -5,6 +5,7 @@
 #include "bake/jobs/Files.h"
 #include "bake/jobs/Process.h"
 #include "bake/sound/Effect.h"
+#include "bake/sound/Mastering.h"
 #include "bake/sound/Song.h"
 
 namespace zumlet::bake {
@@ -17,20 +18,29 @@ struct SoundKind {
     const char* version;
     // LAME's variable bit rate scale, on which 0 is best.
     const char* quality;
-    Sound (*make)(const std::string& text, const fs::path& scratch);
+    Sound (*make)(const fs::path& source, const fs::path& scratch);
 };
 
-Sound song(const std::string& text, const fs::path& scratch) {
-    const Score score = Score::parse(text);
-    return perform(score, arrange(score, scratch));
+fs::path loopAfter(const fs::path& intro) {
+    return intro.parent_path() / (intro.stem().string() + "loop.abc");
 }
 
-Sound effect(const std::string& text, const fs::path&) {
-    return makeEffect(text);
+Sound song(const fs::path& source, const fs::path& scratch) {
+    const Score score = Score::parse(readFile(source));
+    Sound sound = perform(score, arrange(score, scratch));
+    if (score.ending == Score::Ending::LeadsOn) {
+        const fs::path loop = loopAfter(source);
+        leadInto(sound, within(loop.filename(), [&] { return song(loop, scratch); }));
+    }
+    return sound;
+}
+
+Sound effect(const fs::path& source, const fs::path&) {
+    return makeEffect(readFile(source));
 }
 
 constexpr SoundKind SOUND_KINDS[] = {
-    {"music", ".abc", "assets/audio/music", "song 2", "4", song},
+    {"music", ".abc", "assets/audio/music", "song 3", "4", song},
     {"sounds", ".sound", "assets/audio", "effect 1", "2", effect},
 };
 
@@ -62,8 +72,10 @@ std::vector<Job> soundJobs(const fs::path& content) {
     for (const SoundKind& kind : SOUND_KINDS) {
         for (const fs::path& source : filesIn(content / kind.sources, kind.extension)) {
             const fs::path output = kind.destination / source.filename().replace_extension(".mp3");
-            jobs.push_back({source, kind.version, {source}, {output}, [=](const fs::path& folder) {
-                                writeMp3(kind.make(readFile(source), folder), kind.quality, folder / output, folder);
+            std::vector inputs = {source};
+            if (fs::exists(loopAfter(source))) inputs.push_back(loopAfter(source));
+            jobs.push_back({source, kind.version, inputs, {output}, [=](const fs::path& folder) {
+                                writeMp3(kind.make(source, folder), kind.quality, folder / output, folder);
                             }});
         }
     }
