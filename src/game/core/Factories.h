@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/services/AnalyticsTracker.h"
+#include "game/core/GameState.h"
+
+namespace zumlet {
+
+/// How the application makes what lives in the layers above it.
+struct Factories {
+    using StateFactory = std::function<std::unique_ptr<GameState>()>;
+
+    StateFactory welcome;
+    std::function<std::unique_ptr<GameState>(int level)> stage;
+    StateFactory interlude;
+    StateFactory endGame;
+
+    /// Left empty where analytics are not supported.
+    std::function<std::unique_ptr<AnalyticsTracker>(std::string_view id)> analyticsTracker;
+};
+
+}  // namespace zumlet
