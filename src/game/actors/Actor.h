@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/display/AnimationSequence.h"
+#include "engine/scene/SensorObject.h"
+
+namespace zumlet {
+
+class Stage;
+
+/// The order in which the actors' group is drawn, bottom to top. What can kill the bee is never hidden.
+enum class ActorRank { enemy, effect, playerShot, player, enemyShot };
+
+/// Puts an object in the group just above the plane of the game.
+void drawWithActors(GameObject& object, ActorRank rank);
+
+/// An animation rate written for 60 frames a second, at the running rate.
+int animationRate(double designRate);
+
+/// Something on a stage that has a sensor and an animated picture, both centred on its point.
+class Actor : public SensorObject {
+public:
+    AnimationSequence view;
+
+    /// False while it waits in its pool.
+    bool _inUse = true;
+
+protected:
+    Actor(Stage& stage, std::string_view name, double width, double height, SensorFilter filter);
+
+    /// Gives the picture its one looping animation.
+    void showLoop(std::string_view texturePrefix, double designRate);
+
+    /// Out of play it is not shown, updated or sensed.
+    void setInPlay(bool inPlay);
+    void parkAt(double parkX, double parkY);
+
+    Stage& _stage;
+};
+
+/// Draws a picture as a cut-out for a moment after a hit.
+class HitFlicker {
+public:
+    void start(Node& picture) {
+        picture.blendMode = BlendMode::Erase;
+        _blendCounter = FRAMES;
+    }
+
+    void clear(Node& picture) {
+        picture.blendMode = BlendMode::Normal;
+        _blendCounter = 0;
+    }
+
+    void step(Node& picture) {
+        if (_blendCounter-- == 0) picture.blendMode = BlendMode::Normal;
+    }
+
+    /// Goes on falling below 0.
+    int counter() const { return _blendCounter; }
+
+private:
+    static constexpr int FRAMES = 4;
+
+    int _blendCounter = 0;
+};
+
+}  // namespace zumlet
