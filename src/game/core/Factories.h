@@ -18,7 +18,7 @@ struct Factories {
     StateFactory interlude;
     StateFactory endGame;
 
-    /// Left empty where analytics are not supported.
+    /// Left empty where analytics are not supported; gives null for an empty id.
     std::function<std::unique_ptr<AnalyticsTracker>(std::string_view id)> analyticsTracker;
 };
 

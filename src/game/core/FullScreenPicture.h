@@ -37,7 +37,7 @@ private:
     void cancelPending();
     void open(const TextsBuilder& texts);
     void listenToTouches();
-    void release();
+    void freePicture();
 
     std::string _id;
     bool _showing = false;

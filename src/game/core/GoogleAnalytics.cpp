@@ -10,13 +10,13 @@ GoogleAnalytics::GoogleAnalytics(std::string_view id, std::unique_ptr<AnalyticsT
     : _id(tracker ? id : ""), _tracker(std::move(tracker)) {}
 
 void GoogleAnalytics::newEvent(std::string_view category, std::string_view action, std::string_view label, int value) {
-    if (_id.empty()) return;
+    if (!_tracker) return;
     const bool hasValue = !label.empty() && value != NO_VALUE;
     _tracker->trackEvent(category, action, label, hasValue ? std::optional(value) : std::nullopt);
 }
 
 void GoogleAnalytics::pageView(std::string_view page) {
-    if (!_id.empty()) _tracker->trackView(page);
+    if (_tracker) _tracker->trackView(page);
 }
 
 void GoogleAnalytics::stageEvent(std::string_view action) {

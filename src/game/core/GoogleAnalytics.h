@@ -8,7 +8,7 @@
 
 namespace zumlet {
 
-/// Reports how the game is played. Without an id or a tracker it sends nothing.
+/// Reports how the game is played. Without a tracker, which a build without an id does not get, it sends nothing.
 class GoogleAnalytics {
 public:
     static constexpr std::string_view EVENT_GAMEPLAY_INGAME = "GamePlay", EVENT_GAMEPLAY_OTHERS = "GamePlay (Others)",

@@ -165,7 +165,6 @@ protected:
     Container _nativeLayer;
 
 private:
-    void initDisplayEngine();
     void onInitGPU();
     void initEngine();
     void checkRenderDriver();

@@ -1,0 +1,5 @@
+#include "RunGame.h"
+
+int main() {
+    return zumlet::runGame<zumlet::Main>();
+}

@@ -1,0 +1,32 @@
+#include "game/variants/GameFactories.h"
+
+#include "game/core/Gui.h"
+#include "game/core/Main.h"
+
+namespace zumlet {
+namespace {
+
+struct BareTitle : GameState {
+    bool isTitleScreen() const override { return true; }
+    void initialize() override {
+        Main& game = Main::instance();
+        game.GUI->drawGui();
+        game.initEnemyPaths();
+        GameVars::setDifficulty(GameVars::DIFFICULTY_LEVEL);
+        game.justOpened = false;
+        game.removeSplashScreen2();
+    }
+};
+
+}  // namespace
+
+Factories gameFactories() {
+    Factories factories;
+    factories.welcome = [] { return std::make_unique<BareTitle>(); };
+    factories.stage = [](int) { return std::make_unique<GameState>(); };
+    factories.interlude = [] { return std::make_unique<GameState>(); };
+    factories.endGame = [] { return std::make_unique<GameState>(); };
+    return factories;
+}
+
+}  // namespace zumlet
