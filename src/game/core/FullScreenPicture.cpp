@@ -1,6 +1,7 @@
 #include "game/core/FullScreenPicture.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "game/core/Assets.h"
 #include "game/core/Main.h"
 #include "game/core/Menu.h"
@@ -65,7 +66,9 @@ void FullScreenPicture::cancelPending() {
 void FullScreenPicture::open(const TextsBuilder& texts) {
     Main& game = Main::instance();
     const double blackBand = GameVars::SCREEN_Y - GameVars::SCREEN_Y_KEEP_RATIO;
-    auto& picture = add<Image>(game.assets->getTexture(_id));
+    // Without its picture the holder still needs something to touch, or a finger could never close it.
+    const Texture texture = game.assets->getTexture(_id);
+    Node& picture = texture ? static_cast<Node&>(add<Image>(texture)) : add<Quad>(1, 1, 0x000000);
     picture.setWidth(GameVars::SCREEN_X);
     picture.setHeight(GameVars::SCREEN_Y_KEEP_RATIO - blackBand / 2);
     if (texts) _fsTexts = &adopt(texts());

@@ -54,7 +54,7 @@ void TouchPad::onTouch(TouchEvent& event) {
         _justTapped = _touching = true;
     } else if (steering->phase == TouchPhase::Ended) {
         if (!firingAt && _justTapped) firingAt = steering->position;
-        _tap = _justTapped;
+        _tap = _justTapped && !steering->cancelled;
         _touching = false;
     }
     // When both fingers lift in one frame, no later event would stop the fire.
