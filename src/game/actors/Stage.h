@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/State.h"
+#include "game/core/GameState.h"
 #include "game/data/StagesData.h"
 
 namespace zumlet {
@@ -12,7 +12,7 @@ class PoolingSystem;
 class TimerBoss;
 
 /// A running stage as its actors see it: who is on it, and what they may ask of it.
-class Stage : public State {
+class Stage : public GameState {
 public:
     explicit Stage(int level);
     ~Stage() override;
