@@ -28,6 +28,7 @@ Texture pointsLabel() {
         const TextFormat format{.font = Assets::FONT_SIMPLE_NAME,
                                 .size = static_cast<double>(size),
                                 .color = color,
+                                .vAlign = VAlign::Bottom,
                                 .fit = TextFit::Shrink};
         auto& text =
             label->add<TextField>(GameVars::scaled(110), size, Main::instance()._languageTexts->POINTS, format);
