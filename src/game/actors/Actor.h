@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/display/AnimationSequence.h"
 #include "engine/scene/SensorObject.h"
@@ -18,6 +19,17 @@ void drawWithActors(GameObject& object, ActorRank rank);
 /// An animation rate written for 60 frames a second, at the running rate.
 int animationRate(double designRate);
 
+/// A speed written for 1280x720 at 60 frames a second, in this screen's pixels per running frame.
+double perFrame(double designSpeed);
+
+/// The frames of an animation, from whichever atlas holds them.
+std::vector<Texture> framesOf(std::string_view texturePrefix);
+
+/// The same for the bee and its pickups, which the tin robot's atlas replaces once that is unlocked.
+std::vector<Texture> heroFramesOf(std::string_view texturePrefix);
+
+void playSound(std::string_view id);
+
 /// Something on a stage that has a sensor and an animated picture, both centred on its point.
 class Actor : public SensorObject {
 public:
@@ -30,7 +42,7 @@ protected:
     Actor(Stage& stage, std::string_view name, double width, double height, SensorFilter filter);
 
     /// Gives the picture its one looping animation.
-    void showLoop(std::string_view texturePrefix, double designRate);
+    void showLoop(std::vector<Texture> frames, double designRate);
 
     /// Out of play it is not shown, updated or sensed.
     void setInPlay(bool inPlay);

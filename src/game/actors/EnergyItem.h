@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/actors/Actor.h"
-#include "game/data/StagesData.h"
 
 namespace zumlet {
 

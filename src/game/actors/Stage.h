@@ -25,6 +25,8 @@ public:
     Player* player = nullptr;
     TimerBoss* _bossEnemy = nullptr;  ///< Vertical stages only.
 
+    bool isStage() const override { return true; }
+    const SensorObject* hero() const override;
     bool isVertical() const { return gameOrientation == Orientation::SCROLL_UP; }
 
     void newEplosion(double posX, double posY);

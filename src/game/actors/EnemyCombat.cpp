@@ -1,0 +1,146 @@
+#include "game/actors/Enemy.h"
+
+#include <algorithm>
+
+#include "game/actors/Player.h"
+#include "game/actors/PoolingSystem.h"
+#include "game/actors/Stage.h"
+#include "game/core/FXPlayer.h"
+#include "game/core/Main.h"
+#include "game/util/Random.h"
+
+namespace zumlet {
+
+namespace {
+
+/// From this kind on an enemy is a piece of the landscape, which breaks without explosion or drops.
+constexpr int FIRST_BARRIER_KIND = 900;
+
+constexpr double ALMOST_DEAD_SHARE = 0.2;
+constexpr double LARGEST_SPIN = 5;  // Degrees per frame.
+constexpr double BOSS_SPIN_SHARE = 0.2;
+constexpr double FALL_DRIFT = 0.75;
+constexpr int BOSS_FIRST_BURST = 10, BOSS_LATER_BURST = 3, BOSS_BURST_PAUSE = 6;
+constexpr std::string_view DEATH_SOUNDS[] = {"bugDie0", "bugDie1", "bugDie2"};
+
+struct Fall {
+    double inertia;  ///< Divides the push of a killing shot.
+    double fade;
+    double gravity;
+};
+
+constexpr Fall BUG_FALL{10, 0.035, 0.35};
+constexpr Fall BOSS_FALL{30, 0.008, 0.1};
+
+}  // namespace
+
+void Enemy::maybeShoot() {
+    // A pursuer never fires, not even one that has left a path to give chase.
+    if (_stage.player->_isDead || _data.followPlayer || _data.percShooting <= 0) return;
+    if (Random::next() > _data.percShooting) return;
+    if (!_path && (y <= 0 || y >= _shotMaxY)) return;
+    _stage._poolSystem->createNewEnemyBullet(shotType(), x, y, _data.shootSpeed, _data.shooterType, _data.shootMod);
+}
+
+ShotType Enemy::shotType() const {
+    if (!_isBoss) return _isMiniBoss ? EnemyShot::DIRECTIONAL_SHOT_BOSS : _data.shotType;
+    if (_data.shotType == EnemyShot::DESTRUCTIBLE_SHOT) return EnemyShot::DESTRUCTIBLE_SHOT_BOSS;
+    if (_data.shotType == EnemyShot::NON_DESTRUCTIBLE_SHOT) return EnemyShot::NON_DESTRUCTIBLE_SHOT_BOSS;
+    return _data.shotType;
+}
+
+void Enemy::takesHit(Direction velocity, double hitPower) {
+    _hitPoints -= hitPower;
+    if (_hitPoints <= 0) return initDie(velocity);
+
+    _flicker.start(view);
+    playSound(_isBoss ? "bossHitB" : "bugHit");
+    if (_isBoss && _hitPoints < ALMOST_DEAD_SHARE * _hitPointsOriginal) _showAlmostDead = true;
+    if (_data.moveAfterHit) prepareRandomMovement();
+}
+
+void Enemy::blink() {
+    _flicker.step(view);
+    const int frame = _flicker.counter();
+    if (!_showAlmostDead || frame % 5 != 0) return;
+    view.blendMode = frame % 20 == 0 ? BlendMode::Erase : frame % 10 == 0 ? BlendMode::Multiply : BlendMode::Normal;
+}
+
+void Enemy::initDie(Direction velocity) {
+    if (_isAlive) {
+        _isAlive = false;
+        _doInitDie = true;
+        Main::instance().addPoints(_score);
+    }
+    const double inertia = (_isBoss ? BOSS_FALL : BUG_FALL).inertia;
+    _movingVector = _movingVector + Point{velocity.vx / inertia, velocity.vy / inertia};
+}
+
+void Enemy::die() {
+    _doInitDie = false;
+    _flicker.clear(view);
+    play(EnemyAnimation::die);
+    _dieRotation = CustomVector::degreesToRadians(Random::range(-LARGEST_SPIN, LARGEST_SPIN));
+    _framesToBurst = BOSS_BURST_PAUSE;
+    _visual_type >= FIRST_BARRIER_KIND ? playSound("boom") : explode();
+}
+
+void Enemy::explode() {
+    PoolingSystem& pools = *_stage._poolSystem;
+    _stage.newEplosion(x, y);
+    if (_data.powerUp != 0) {
+        for (int i = 0; i < _data.energyItems; ++i) pools.createNewEnergyItem(x, y, _data.powerUpSpeed, _data.powerUp);
+    }
+    if (_stage.checkIfReleasePowerUp()) pools.createNewPowerUpItem(x, y, _stage.gameOrientation);
+
+    if (_isMiniBoss) {
+        Main::instance().fxPlayer->stop("miniBossMoving");
+        playSound("miniBossDead");
+        _stage.newBulkEplosion(x, y, sensorWidth, sensorHeight, _data.energyItems);
+    } else if (_isBoss) {
+        _stage.newBulkEplosion(x, y, sensorWidth, sensorHeight, BOSS_FIRST_BURST);
+        _dieRotation *= BOSS_SPIN_SHARE;
+        playSound("bossDie");
+    } else {
+        playSound(DEATH_SOUNDS[roundHalfUp(Random::next() * 2)]);
+    }
+}
+
+void Enemy::isDying() {
+    if (view.alpha <= 0) return isDead();
+
+    const Fall& fall = _isBoss ? BOSS_FALL : BUG_FALL;
+    view.alpha = std::max(0.0, view.alpha - fall.fade * GameVars::SPEED_RATIO);
+    _movingVector.y += fall.gravity * GameVars::SPEED_RATIO / GameVars::REDUCTION_RATIO;
+    if (!_isBoss) {
+        x += _movingVector.x * FALL_DRIFT * GameVars::SPEED_RATIO;
+    } else if (_framesToBurst-- < 0) {
+        _framesToBurst = BOSS_BURST_PAUSE;
+        _stage.newBulkEplosion(x, y, sensorWidth, sensorHeight, BOSS_LATER_BURST);
+    }
+    y += _movingVector.y;
+    rotation += _dieRotation;
+}
+
+void Enemy::isDead() {
+    _isAlive = true;
+    park();
+    _stage.addEnemyKill(_visual_type);
+    if (_data.respawnOnDie) {
+        _waiting = true;
+        if (!_goingAway) respawn();
+    } else if (_isBoss) {
+        if (_stage._poolSystem->howManyBossesAreAlive() == 0) _stage.stageCompleted();
+    } else if (_isMiniBoss) {
+        _stage.removeMiniBoss();
+    }
+}
+
+void Enemy::totalDie() {
+    _stage.newEplosion(x, y);
+    _stage._poolSystem->createNewEnergyItem(x, y, _data.powerUpSpeed, _data.powerUp);
+    _isAlive = true;
+    park();
+}
+
+}  // namespace zumlet
