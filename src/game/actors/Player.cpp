@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view IDLE = "idle_", MOVE = "move_", DIE = "die_";
 constexpr double ANIMATION_RATE = 30;
+constexpr double PARKING = -100;
 
 constexpr double MOVE_SPEED = 9;
 constexpr double KEY_INERTIA = 0.2;
@@ -81,6 +82,7 @@ Player::Player(Stage& stage, const Build& build)
       _usesTouchPad(GameVars::touchPadEnabled),
       _usesGamepads(GameVars::ALLOW_GAMEPADS) {
     drawWithActors(*this, ActorRank::player);
+    setPosition(PARKING, PARKING);
     for (const std::string_view animation : {MOVE, IDLE, DIE}) {
         view.add(std::string(animation), heroFramesOf(std::string(build.texturePrefix).append(animation)),
                  animationRate(ANIMATION_RATE), animation != IDLE);

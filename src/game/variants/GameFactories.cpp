@@ -2,6 +2,7 @@
 
 #include "game/core/Gui.h"
 #include "game/core/Main.h"
+#include "game/stage/InGame.h"
 
 namespace zumlet {
 namespace {
@@ -23,7 +24,7 @@ struct BareTitle : GameState {
 Factories gameFactories() {
     Factories factories;
     factories.welcome = [] { return std::make_unique<BareTitle>(); };
-    factories.stage = [](int) { return std::make_unique<GameState>(); };
+    factories.stage = InGame::gotoLevel;
     factories.interlude = [] { return std::make_unique<GameState>(); };
     factories.endGame = [] { return std::make_unique<GameState>(); };
     return factories;
