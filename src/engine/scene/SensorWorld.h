@@ -20,6 +20,14 @@ public:
     /// Tells both sides of each new contact, oldest sensors first.
     void step();
 
+    /// Visits the sensors that are switched on, oldest first.
+    template <typename Visitor>
+    void forEachSensor(Visitor visit) const {
+        for (const Body& body : _bodies) {
+            if (body.sensor) visit(*body.sensor);
+        }
+    }
+
 private:
     // The grid covers the screen and a rim. Whatever lies further out counts as in the rim.
     static constexpr int CELL_SIZE = 64;

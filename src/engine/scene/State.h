@@ -44,6 +44,7 @@ public:
     void setCameraPosition(Point position) { _world.setPosition(-position.x, -position.y); }
 
     SensorWorld& sensors() { return _sensors; }
+    const SensorWorld& sensors() const { return _sensors; }
 
     /// Visits every object, in the order of their updates.
     template <typename Visitor>

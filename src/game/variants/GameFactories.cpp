@@ -17,6 +17,11 @@ struct BareTitle : GameState {
         game.justOpened = false;
         game.removeSplashScreen2();
     }
+    void update(double) override {
+        Main& game = Main::instance();
+        if (game.hasPressedFire()) game.startGame();
+        if (game.input.justPressed("ouya_y")) game.resumeGame();
+    }
 };
 
 }  // namespace

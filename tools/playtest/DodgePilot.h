@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "Eyes.h"
+#include "WayFinder.h"
+
+namespace zumlet {
+
+/// Which way the keys are held: -1, 0 or 1 on each axis.
+struct Heading {
+    int x = 0;
+    int y = 0;
+};
+
+/// A decent player for one stage. Twenty times a second it picks a place to be, in line with a target or on the way of
+/// a prize, tries a few short flights in its head, and starts the one that is safest and ends nearest.
+class DodgePilot {
+public:
+    /// Called every frame.
+    Heading steer(const InGame& stage, int frameRate);
+
+private:
+    /// So far in one direction, then still.
+    struct Flight {
+        Heading heading;
+        double seconds = 0;
+    };
+
+    void plan(const InGame& stage, double interval, double rampSeconds);
+    Point chooseSideGoal(std::span<const Sighting> things) const;
+    Point chooseVerticalGoal(std::span<const Sighting> things) const;
+    Point placeAfter(const Flight& flight, double seconds) const;
+    double risk(const Flight& flight) const;
+
+    Eyes _eyes;
+    WayFinder _ways;
+    std::vector<Clearance> _threats;
+    Point _bee;
+    Rect _area;
+    double _rampSeconds = 0;
+    Heading _heading;
+    int _framesToNextPlan = 0;
+};
+
+}  // namespace zumlet

@@ -1,0 +1,82 @@
+#include "Eyes.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "game/actors/Enemy.h"
+#include "game/core/Category.h"
+#include "game/data/GameVars.h"
+#include "game/stage/InGame.h"
+#include "game/util/CustomVector.h"
+
+namespace zumlet {
+namespace {
+
+using Kind = Sighting::Kind;
+
+constexpr int FIRST_PLUG = 900;
+constexpr int FIRST_STORY_EXTRA = 1000;
+constexpr double PICTURE_RIM = 25;      // A picture shows a little before its sensor does.
+constexpr double FASTEST_THING = 2600;  // Whatever seems faster is a pooled object that was reused.
+
+std::optional<Kind> kindOf(const SensorObject& object) {
+    if (object.is(Category::enemyBullet)) return Kind::Shot;
+    if (object.is(Category::obstacle)) return Kind::Obstacle;
+    if (object.is(Category::timerBoss)) return Kind::TimerBoss;
+    if (object.is(Category::energyItem)) return object.name() == "powerUp" ? Kind::PowerUp : Kind::Pollen;
+    if (!object.is(Category::enemy)) return std::nullopt;
+    const auto& enemy = static_cast<const Enemy&>(object);
+    if (!enemy._isAlive) return std::nullopt;
+    if (enemy.isBoss()) return Kind::Boss;
+    if (enemy._visual_type >= FIRST_STORY_EXTRA) return Kind::Shot;
+    return enemy._visual_type >= FIRST_PLUG ? Kind::Plug : Kind::Enemy;
+}
+
+std::vector<Sighting> glanceAt(const InGame& stage) {
+    const Rect screen{-PICTURE_RIM, -PICTURE_RIM, GameVars::SCREEN_X + 2 * PICTURE_RIM,
+                      GameVars::SCREEN_Y + 2 * PICTURE_RIM};
+    std::vector<Sighting> glance;
+    stage.sensors().forEachSensor([&](const SensorObject& object) {
+        const auto kind = kindOf(object);
+        if (!kind || !object.sensorBounds().intersects(screen)) return;
+        const double hitPoints = object.is(Category::enemy) ? static_cast<const Enemy&>(object).hitPoints() : 0;
+        glance.push_back({&object,
+                          *kind,
+                          object.position(),
+                          {},
+                          Point{object.sensorWidth, object.sensorHeight} * 0.5,
+                          object.rotation,
+                          hitPoints});
+    });
+    return glance;
+}
+
+void judgeVelocities(std::vector<Sighting>& glance, const std::vector<Sighting>& before, double interval) {
+    // Both glances list things in the order in which they appeared.
+    auto searchFrom = before.begin();
+    for (Sighting& thing : glance) {
+        const auto earlier = std::ranges::find(searchFrom, before.end(), thing.identity, &Sighting::identity);
+        if (earlier == before.end()) continue;
+        searchFrom = earlier + 1;
+        const Point velocity = (thing.position - earlier->position) * (1 / interval);
+        if (CustomVector::getDistance(velocity.x, velocity.y) < FASTEST_THING) thing.velocity = velocity;
+    }
+}
+
+}  // namespace
+
+const std::vector<Sighting>& Eyes::look(const InGame& stage, double interval) {
+    std::vector<Sighting> glance = glanceAt(stage);
+    if (!_glances.empty()) judgeVelocities(glance, _glances.back(), interval);
+    _glances.push_back(std::move(glance));
+
+    const int glancesLate = roundHalfUp(REACTION_SECONDS / interval);
+    if (std::ssize(_glances) > glancesLate) {
+        _belief = std::move(_glances.front());
+        _glances.pop_front();
+        for (Sighting& thing : _belief) thing.position = thing.positionIn(glancesLate * interval);
+    }
+    return _belief;
+}
+
+}  // namespace zumlet
