@@ -23,6 +23,7 @@ void ButtonRebinder::start(std::string action, std::string partner, double timeo
         [this, moved = std::move(action), swapped = std::move(partner)](PadButton button, bool& taken) {
             if (buttonName(button).empty()) return;
             taken = true;
+            if (button == refused) return;
             for (GamePad& pad : _pads._pads) moveAction(pad, button, moved, swapped);
             finish(true);
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/input/GamePadManager.h"
@@ -17,6 +18,9 @@ public:
     /// `report` is called once: with true when a button was bound, with false when the time ran out. If the button
     /// carried `partner`, the two actions swap, so that neither is left without a button.
     void start(std::string action, std::string partner, double timeoutSeconds, std::function<void(bool)> report);
+
+    /// A button that is not accepted: its presses do nothing, and the wait goes on.
+    std::optional<PadButton> refused;
 
     bool isWaiting() const { return _timeout.isRunning(); }
 

@@ -87,6 +87,11 @@ void Navigator::discard(std::unique_ptr<Screen>& screen) {
     _discarded.push_back(std::move(screen));
 }
 
+Node* Navigator::hitTest(Point point) {
+    Node* const inner = Container::hitTest(point);
+    return !inner && _active ? this : inner;
+}
+
 void Navigator::update(double seconds) {
     _discarded.clear();
     if (!takesInput()) return _commands.stopRepeating();

@@ -34,6 +34,9 @@ public:
     Screen* activeScreen() const { return _active.get(); }
     std::string_view activeScreenID() const { return _trail.empty() ? std::string_view() : _trail.back().id; }
 
+    /// No touch gets past a shown screen, not even while it slides.
+    Node* hitTest(Point point) override;
+
 private:
     struct Entry {
         Builder build;

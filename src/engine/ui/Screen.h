@@ -40,10 +40,11 @@ public:
 
 protected:
     void dispatchEvent(std::string_view event) { onEvent(event); }
+    bool hasFocus() const { return _focus != nullptr; }
+    void focusHeader(Header::Side side);
 
 private:
     void focus(Control* control);
-    void focusHeader(Header::Side side);
     void moveFocus(int step);
 
     Control* _focus = nullptr;

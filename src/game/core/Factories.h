@@ -9,6 +9,13 @@
 
 namespace zumlet {
 
+class DisplayStage;
+
+namespace ui {
+class Navigator;
+class Theme;
+}  // namespace ui
+
 /// How the application makes what lives in the layers above it.
 struct Factories {
     using StateFactory = std::function<std::unique_ptr<GameState>()>;
@@ -17,6 +24,9 @@ struct Factories {
     std::function<std::unique_ptr<GameState>(int level)> stage;
     StateFactory interlude;
     StateFactory endGame;
+
+    std::function<std::unique_ptr<ui::Theme>(DisplayStage&)> menuTheme;
+    std::function<void(ui::Navigator&, const ui::Theme&)> menuScreens;
 
     /// Left empty where analytics are not supported; gives null for an empty id.
     std::function<std::unique_ptr<AnalyticsTracker>(std::string_view id)> analyticsTracker;

@@ -102,7 +102,7 @@ void Main::initTouchPad() {
 
 void Main::initGUI() {
     GUI = std::make_unique<Gui>();
-    menu = std::make_unique<Menu>();
+    menu = std::make_unique<Menu>(_factories);
     _overlays.attach(*GUI);
     _overlays.attach(*menu);
 }

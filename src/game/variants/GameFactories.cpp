@@ -2,6 +2,8 @@
 
 #include "game/core/Gui.h"
 #include "game/core/Main.h"
+#include "game/menu/MenuScreens.h"
+#include "game/menu/ZumletMenuTheme.h"
 #include "game/stage/InGame.h"
 
 namespace zumlet {
@@ -32,6 +34,8 @@ Factories gameFactories() {
     factories.stage = InGame::gotoLevel;
     factories.interlude = [] { return std::make_unique<GameState>(); };
     factories.endGame = [] { return std::make_unique<GameState>(); };
+    factories.menuTheme = [](DisplayStage& stage) { return std::make_unique<ZumletMenuTheme>(stage); };
+    factories.menuScreens = addMenuScreens;
     return factories;
 }
 

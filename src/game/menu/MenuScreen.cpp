@@ -1,0 +1,58 @@
+#include "game/menu/MenuScreen.h"
+
+#include <algorithm>
+
+#include "game/menu/ZumletMenuTheme.h"
+
+namespace zumlet {
+namespace {
+
+constexpr double SETTING_HEIGHT = 100;
+constexpr double LEAST_SETTING_HEIGHT = 78;  // The controls do not shrink with the screen.
+
+}  // namespace
+
+MenuScreen::MenuScreen(const ui::Theme& theme, std::string_view title, std::string_view backText)
+    : Screen(theme, GameVars::SCREEN_X, GameVars::SCREEN_Y_KEEP_RATIO, title),
+      _theme(theme),
+      _backdrop(GameVars::SCREEN_X, GameVars::SCREEN_Y, ZumletMenuTheme::BACKGROUNDCOLOR) {
+    _backdrop.alpha = ZumletMenuTheme::BACKGROUND_ALPHA;
+    clip = _backdrop.localBounds();
+
+    const Texture cell = theme.texture("backdrop_comb");
+    for (double top = 0; cell && top < clip->height; top += cell.height()) {
+        for (double left = 0; left < clip->width; left += cell.width()) {
+            _honeycomb.add<Image>(cell).setPosition(left, top);
+        }
+    }
+    attachAt(_backdrop, 0);
+    attachAt(_honeycomb, 1);
+
+    header.addButton(ui::Header::Side::Left, backText, [this] { onBackButton(); });
+    list.style.height = std::max(GameVars::scaled(SETTING_HEIGHT), LEAST_SETTING_HEIGHT);
+    list.style.text = theme.textFormat(HAlign::Left);
+}
+
+void MenuScreen::useActionRows(double fontSize, double height) {
+    list.style.height = GameVars::scaled(height);
+    list.style.text.size = GameVars::scaled(fontSize);
+    list.style.text.hAlign = HAlign::Centre;
+}
+
+ui::ListRow& MenuScreen::addAction(std::string_view text, std::function<void()> onChoose) {
+    ui::ListRow& row = list.addRow(text);
+    row.onChoose = std::move(onChoose);
+    return row;
+}
+
+ui::ListRow& MenuScreen::addSetting(std::string_view text, ui::Control& control) {
+    ui::ListRow& row = list.addRow(text);
+    row.setAccessory(control);
+    return row;
+}
+
+void MenuScreen::confineList(double top, double bottom) {
+    list.setArea({0, top, clip->width, bottom - top});
+}
+
+}  // namespace zumlet
