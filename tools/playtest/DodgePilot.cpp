@@ -37,6 +37,11 @@ constexpr double CARE_PER_STEP = 0.8;  // The further ahead, the less certain.
 constexpr double DETOUR_WEIGHT = 2.2;
 constexpr double OFF_AXIS_WEIGHT = 0.35;  // Being in line matters more than the distance.
 constexpr double EFFORT = 3;
+constexpr double SUSPECT_LANE = 200;
+
+constexpr double EDGE_ZONE = 130;
+constexpr double LANE_WIDTH = 220;
+constexpr double ROOM_BEHIND = 400;
 
 double length(Point vector) {
     return CustomVector::getDistance(vector.x, vector.y);
@@ -44,6 +49,17 @@ double length(Point vector) {
 
 Point heldWithin(const Rect& area, Point point) {
     return {std::clamp(point.x, area.left(), area.right()), std::clamp(point.y, area.top(), area.bottom())};
+}
+
+/// Where a winding-up boss or a sign says that something will come through: up or down from a sign at the top or the
+/// bottom, otherwise across. From behind, it leaves no time near the left edge at any height.
+Rect laneOf(const Sighting& thing) {
+    const Point at = thing.position;
+    if (thing.kind == Kind::Warning && at.x < EDGE_ZONE) return {0, 0, ROOM_BEHIND, GameVars::ORIGINAL_Y};
+    if (thing.kind == Kind::Warning && (at.y < EDGE_ZONE || at.y > GameVars::ORIGINAL_Y - EDGE_ZONE)) {
+        return {at.x - LANE_WIDTH / 2, 0, LANE_WIDTH, GameVars::ORIGINAL_Y};
+    }
+    return {0, at.y - LANE_WIDTH / 2, GameVars::ORIGINAL_X, LANE_WIDTH};
 }
 
 /// Keeps the cheapest of the places that it is offered.
@@ -77,13 +93,7 @@ void DodgePilot::plan(const InGame& stage, double interval, double rampSeconds) 
     _rampSeconds = rampSeconds;
     _ways.survey(things, halfSize);
 
-    _threats.clear();
-    for (const Sighting& thing : things) {
-        if (thing.isPrize()) continue;
-        const Clearance room(thing, halfSize);
-        const double closing = (BEE_SPEED + length(thing.velocity)) * HORIZON;
-        if (room.gap(_bee, 0) < closing) _threats.push_back(room);
-    }
+    noteDangers(things, halfSize);
 
     const Point goal = heldWithin(_area, vertical ? chooseVerticalGoal(things) : chooseSideGoal(things));
     const Point weight = vertical ? Point{1, OFF_AXIS_WEIGHT} : Point{OFF_AXIS_WEIGHT, 1};
@@ -93,6 +103,7 @@ void DodgePilot::plan(const InGame& stage, double interval, double rampSeconds) 
         const Point end = placeAfter(flight, HORIZON);
         double cost = std::abs(end.x - goal.x) * weight.x + std::abs(end.y - goal.y) * weight.y +
                       DETOUR_WEIGHT * _ways.detour(end, HORIZON) + (flight.seconds > 0 ? EFFORT : 0);
+        for (const Rect& lane : _suspectLanes) cost += lane.contains(end) ? SUSPECT_LANE : 0;
         if (cost < lowestCost) cost += risk(flight);
         if (cost >= lowestCost) return;
         lowestCost = cost;
@@ -105,6 +116,18 @@ void DodgePilot::plan(const InGame& stage, double interval, double rampSeconds) 
         }
     }
     _heading = best.heading;
+}
+
+void DodgePilot::noteDangers(std::span<const Sighting> things, Point beeHalfSize) {
+    _threats.clear();
+    _suspectLanes.clear();
+    for (const Sighting& thing : things) {
+        if (thing.kind == Kind::Warning || thing.windsUp) _suspectLanes.push_back(laneOf(thing));
+        if (thing.isPrize() || thing.kind == Kind::Warning) continue;
+        const Clearance room(thing, beeHalfSize);
+        const double closing = (BEE_SPEED + length(thing.velocity)) * HORIZON;
+        if (room.gap(_bee, 0) < closing) _threats.push_back(room);
+    }
 }
 
 Point DodgePilot::chooseSideGoal(std::span<const Sighting> things) const {

@@ -28,6 +28,7 @@ private:
     };
 
     void plan(const InGame& stage, double interval, double rampSeconds);
+    void noteDangers(std::span<const Sighting> things, Point beeHalfSize);
     Point chooseSideGoal(std::span<const Sighting> things) const;
     Point chooseVerticalGoal(std::span<const Sighting> things) const;
     Point placeAfter(const Flight& flight, double seconds) const;
@@ -36,6 +37,7 @@ private:
     Eyes _eyes;
     WayFinder _ways;
     std::vector<Clearance> _threats;
+    std::vector<Rect> _suspectLanes;
     Point _bee;
     Rect _area;
     double _rampSeconds = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/actors/Enemy.h"
+#include "game/actors/PoolingSystem.h"
 #include "game/core/Category.h"
 #include "game/data/GameVars.h"
 #include "game/stage/InGame.h"
@@ -39,15 +39,17 @@ std::vector<Sighting> glanceAt(const InGame& stage) {
     stage.sensors().forEachSensor([&](const SensorObject& object) {
         const auto kind = kindOf(object);
         if (!kind || !object.sensorBounds().intersects(screen)) return;
-        const double hitPoints = object.is(Category::enemy) ? static_cast<const Enemy&>(object).hitPoints() : 0;
-        glance.push_back({&object,
-                          *kind,
-                          object.position(),
-                          {},
-                          Point{object.sensorWidth, object.sensorHeight} * 0.5,
-                          object.rotation,
-                          hitPoints});
+        const Point halfSize = Point{object.sensorWidth, object.sensorHeight} * 0.5;
+        Sighting& thing =
+            glance.emplace_back(Sighting{&object, *kind, object.position(), {}, halfSize, object.rotation});
+        if (!thing.isTarget()) return;
+        const auto& enemy = static_cast<const Enemy&>(object);
+        thing.hitPoints = enemy.hitPoints();
+        thing.windsUp = enemy.isBoss() && enemy.view.current().find("attack") != std::string_view::npos;
     });
+    for (const auto& sign : stage._poolSystem->_warningPool) {
+        if (sign->updateCallEnabled) glance.push_back({sign.get(), Kind::Warning, sign->position()});
+    }
     return glance;
 }
 

@@ -8,19 +8,20 @@
 namespace zumlet {
 
 class InGame;
-class SensorObject;
+class Node;
 
 /// One thing on the screen, as a player would judge it.
 struct Sighting {
-    enum class Kind { Shot, Enemy, Boss, Plug, TimerBoss, Obstacle, Pollen, PowerUp };
+    enum class Kind { Shot, Enemy, Boss, Plug, TimerBoss, Obstacle, Pollen, PowerUp, Warning };
 
-    const SensorObject* identity;  ///< Only ever compared.
+    const Node* identity;  ///< Only ever compared.
     Kind kind;
     Point position;
     Point velocity;  ///< Pixels a second.
     Point halfSize;
     double rotation;
-    double hitPoints;
+    double hitPoints = 0;
+    bool windsUp = false;  ///< A boss that is about to dash.
 
     bool isPrize() const { return kind == Kind::Pollen || kind == Kind::PowerUp; }
     bool isTarget() const { return kind == Kind::Enemy || kind == Kind::Boss || kind == Kind::Plug; }
