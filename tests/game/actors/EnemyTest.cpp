@@ -1,0 +1,152 @@
+#include <numbers>
+
+#include "game/actors/ActorTest.h"
+
+namespace zumlet {
+namespace {
+
+constexpr int SILENT = 900;  // The path's timing, no turning, no shots.
+const std::string RANDOM(AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT);
+
+class EnemyTest : public ActorTest {
+protected:
+    void SetUp() override {
+        open(SIDE_STAGE);
+        usePaths(R"([
+          {"pathID": "left", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0}, {"frm": 31, "x": -100, "y": 0}]},
+          {"pathID": "hold", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0}, {"frm": 9999, "x": 0, "y": 0}]},
+          {"pathID": "ride", "type": "B", "steps": [{"frm": 1, "x": 0, "y": 0}, {"frm": 99, "x": 0, "y": 0}]},
+          {"pathID": "fork", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0},
+            {"frm": 11, "x": 0, "y": 50, "data": "newPaths:left;AI:1900;rotation:100"}]},
+          {"pathID": "loop", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0},
+            {"frm": 11, "x": 100, "y": 0, "data": "doesLoop:1"}]}])");
+    }
+
+    int framesInPlay(const Enemy& enemy) {
+        int frames = 0;
+        for (; enemy._inUse && frames < 1000; ++frames) step();
+        return frames;
+    }
+};
+
+TEST_F(EnemyTest, FliesItsPathByThePathsTimingOrItsOwnSpeedAndLeavesUnpaid) {
+    EXPECT_EQ(framesInPlay(place("left", 12, SILENT)), 1 + 30);
+    EXPECT_EQ(framesInPlay(place("left", 12, 41)), 1 + 100 / 5);
+    GameVars::SPEED_RATIO = 2.5;
+    EXPECT_EQ(framesInPlay(place("left", 12, SILENT)), 1 + 12);
+
+    EXPECT_EQ(pools()._enemyPool.size(), 1U);
+    EXPECT_EQ(score(), 0);
+    EXPECT_EQ(stage().kills, 0);
+}
+
+TEST_F(EnemyTest, StepCommandsSwitchPathPresetAndRotation) {
+    Enemy& enemy = place("fork", 12, SILENT);
+    step(1 + 10 + 5);
+    EXPECT_NEAR(enemy.x, 900 - 5 * 4, 1e-6);
+    EXPECT_NEAR(enemy.y, 250, 1e-6);
+    EXPECT_NEAR(enemy.rotation, 100 * std::numbers::pi / 180, 1e-6);
+}
+
+TEST_F(EnemyTest, LoopsOnlyWhileInsideItsArea) {
+    EXPECT_EQ(framesInPlay(place("loop", 12, SILENT)), 1 + 4 * 10);
+}
+
+TEST_F(EnemyTest, RidesTheScrollByItsDepth) {
+    GameVars::CURRENT_SCROLL_SPEED = 0.5;
+    Enemy& enemy = place("ride", 12, SILENT);
+    step(1 + 10);
+    EXPECT_DOUBLE_EQ(enemy.x, 900 - 85);
+}
+
+TEST_F(EnemyTest, AnUnknownPathIsLoggedAndTheEnemyLeaves) {
+    errors.clear();
+    EXPECT_EQ(framesInPlay(place("nowhere", 12, SILENT)), 1);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("nowhere")));
+}
+
+TEST_F(EnemyTest, ASidewaysKindFacesTheBeeWithinItsSectors) {
+    Enemy& enemy = place("hold", 12, 100, {600, 300});
+    const struct {
+        Point bee;
+        double degrees, mirror;
+    } cases[] = {{{600, 600}, 120, 1}, {{100, 300}, -90, -1}, {{600, 100}, 60, 1}};
+    for (const auto& [at, degrees, mirror] : cases) {
+        bee().setPosition(at.x, at.y);
+        step();
+        EXPECT_NEAR(enemy.rotation * 180 / std::numbers::pi, degrees, 1e-6);
+        EXPECT_EQ(enemy.view.scaleX, mirror);
+    }
+}
+
+TEST_F(EnemyTest, TheFirstKillingHitPaysAndTheKillCountsAfterTheFall) {
+    Enemy& enemy = place("hold", 3, SILENT);  // 3 hit points, speed 12, one grain.
+    step();
+    for (int hit = 0; hit < 2; ++hit) enemy.takesHit({});
+    EXPECT_EQ(score(), 0);
+    for (int hit = 0; hit < 2; ++hit) enemy.takesHit({});
+    EXPECT_EQ(score(), 4 * 5 * 3 * 12);
+    EXPECT_EQ(stage().kills, 0);
+
+    EXPECT_EQ(framesInPlay(enemy), 1 + 29 + 1);
+    EXPECT_EQ(stage().kills, 1);
+    EXPECT_EQ(pools()._energyUpPool.size(), 1U);
+}
+
+TEST_F(EnemyTest, OnlyTheLastBossEndsTheStageAndAReusedOneIsPlainAgain) {
+    Enemy& first = place("hold", 12, SILENT, {900, 200}, true);
+    Enemy& second = place("hold", 12, SILENT, {900, 400}, true);
+    first.setGroup(3);
+    for (Enemy* boss : {&first, &second}) {
+        EXPECT_EQ(stage().completions, 0);
+        boss->takesHit({}, 99);
+        framesInPlay(*boss);
+    }
+    EXPECT_EQ(stage().completions, 1);
+
+    EXPECT_EQ(&place("hold", 12, SILENT), &first);
+    EXPECT_EQ(first.group(), 18);
+    EXPECT_FALSE(first.isBoss());
+    EXPECT_EQ(first.hitPoints(), 4);
+    EXPECT_EQ(first.view.alpha, 1);
+}
+
+TEST_F(EnemyTest, ABossFiresBossShotsButNotAtADeadBee) {
+    place("hold", 12, 106, {900, 200}, true);
+    bee()._isDead = true;
+    step(30);
+    EXPECT_TRUE(pools()._enemyShotPool.empty());
+    bee().setReady();
+    ASSERT_TRUE(runUntil([&] { return !pools()._enemyShotPool.empty(); }));
+    EXPECT_EQ(pools()._enemyShotPool[0]->_shotType, ShotType::destructibleBoss);
+}
+
+TEST_F(EnemyTest, ARandomMoverComesBackAtOnceUnlessTheFieldIsRetreating) {
+    Enemy& enemy = place(RANDOM, 1, 0);
+    enemy.takesHit({});
+    runUntil([&] { return stage().kills == 1; });
+    EXPECT_TRUE(enemy._inUse);
+    EXPECT_EQ(enemy.y, -150);
+
+    enemy.takesHit({});
+    enemy.goAway();
+    EXPECT_LT(framesInPlay(enemy), 1000);
+    EXPECT_FALSE(enemy.isSensing());
+    enemy.respawn();
+    EXPECT_TRUE(enemy._inUse && enemy.isSensing());
+
+    enemy.totalDie();
+    enemy.respawn();
+    EXPECT_FALSE(enemy._inUse);
+    EXPECT_EQ(stage().kills, 2);
+}
+
+TEST_F(EnemyTest, APursuerReachesAndKillsTheBee) {
+    outlastBlinking();
+    place("hold", 12, 509);
+    EXPECT_TRUE(runUntil([&] { return bee()._isDead; }));
+    EXPECT_TRUE(pools()._enemyShotPool.empty());
+}
+
+}  // namespace
+}  // namespace zumlet

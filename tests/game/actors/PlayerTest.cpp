@@ -1,0 +1,88 @@
+#include "game/actors/ActorTest.h"
+
+namespace zumlet {
+namespace {
+
+class PlayerTest : public ActorTest {
+protected:
+    void SetUp() override { open(SIDE_STAGE); }
+};
+
+TEST_F(PlayerTest, KeysBuildUpSpeedLeftAndDownWinAndTheAreaHolds) {
+    bee().setPosition(600, 300);
+    for (const int code : {'A', 'D', 'W', 'S'}) host.pressKey(code);
+    step(6);
+    const double travelled = 9 * (0.2 + 0.4 + 0.6 + 0.8 + 1 + 1);
+    EXPECT_NEAR(bee().x, 600 - travelled, 1e-6);
+    EXPECT_NEAR(bee().y, 300 + travelled, 1e-6);
+    wait(3);
+    EXPECT_EQ(bee().position(), (Point{GameVars::_gameArea.left(), GameVars::_gameArea.bottom()}));
+}
+
+TEST_F(PlayerTest, AHeldButtonRepeatsOnlyWithAutoFire) {
+    for (const auto& [autoFire, volleys] : {std::pair{false, 1U}, {true, 3U}}) {
+        GameVars::autoFire = autoFire;
+        bee().currentPowerUp = 3;
+        host.pressKey('Z');
+        step(21);  // The bee was built on NORMAL: a volley every ten frames.
+        EXPECT_EQ(pools()._playerShotPool.size(), 3 * volleys);
+        host.releaseKey('Z');
+        wait(1);
+    }
+}
+
+TEST_F(PlayerTest, AShotIsAbsorbedWhileBlinkingAndKillsAfterwards) {
+    EnemyShot& shot = dropShot(ShotType::nonDestructible, bee().position());
+    step();
+    EXPECT_FALSE(shot._inUse);
+    EXPECT_FALSE(bee()._isDead);
+
+    outlastBlinking();
+    dropShot(ShotType::nonDestructible, bee().position());
+    step();
+    EXPECT_TRUE(bee()._isDead);
+    EXPECT_FALSE(bee().powerUp());
+    wait(10);
+    EXPECT_EQ(stage().falls, 1);
+    EXPECT_EQ(score(), 0);
+}
+
+TEST_F(PlayerTest, ItsShotPassesHardShotsAndPollenAndDownsASoftShot) {
+    EnemyShot& hard = dropShot(ShotType::nonDestructible, {400, 100});
+    EnemyShot& soft = dropShot(ShotType::destructible, {800, 100});
+    pools().createNewEnergyItem(330, 100, 0, 0);
+    pools().createNewBullet(300, 100, 90);
+    wait(1);
+    EXPECT_TRUE(hard._inUse);
+    EXPECT_FALSE(soft._inUse);
+    EXPECT_EQ(score(), 50);
+}
+
+TEST_F(PlayerTest, ASlowAimedShotStillFlies) {
+    EnemyShot& shot = dropShot(ShotType::destructible, {900, bee().y}, {0.8, 0}, ShooterType::lockPlayer);
+    step(10);
+    EXPECT_NEAR(shot.x, 890, 1e-6);
+}
+
+TEST_F(PlayerTest, PickupsPayOnceAndPowerStopsAtTwelve) {
+    bee().currentPowerUp = 12;
+    pools().createNewEnergyItem(bee().x, bee().y, 0, 0);
+    pools().createNewPowerUpItem(bee().x, bee().y, Orientation::SCROLL_RIGHT);
+    step(5);
+    EXPECT_EQ(score(), 52 + 500);
+    EXPECT_EQ(game().gameVars.currentPowerUp, 12);
+}
+
+TEST_F(PlayerTest, OnMadnessPollenIsShotDownByTheFifteenthHit) {
+    GameVars::setDifficulty(GameVars::LEVEL_RIDICULOUS);
+    game().addPoints(100);
+    pools().createNewEnergyItem(900, 100, 0, 0);
+    EnergyItem& pollen = *pools()._energyUpPool[0];
+    int hits = 0;
+    while (pollen._inUse && pollen.disableByHit()) ++hits;
+    EXPECT_EQ(hits, 15);
+    EXPECT_EQ(score(), 90);
+}
+
+}  // namespace
+}  // namespace zumlet
