@@ -1,0 +1,148 @@
+#include "StageTest.h"
+#include "game/actors/TimerBoss.h"
+
+namespace zumlet {
+namespace {
+
+using testing::IsEmpty;
+
+using InGameTest = StageTest;
+
+TEST_F(InGameTest, ASideStageIsWonByShootingItsBossDown) {
+    open(MEADOW, {enemy(after(1), "hover", 50, true)});
+    EXPECT_EQ(vars().lives, 7);
+    host.pressKey(SHOOT);
+    ASSERT_TRUE(runUntil([this] { return stage().isCompleted(); }));
+    EXPECT_EQ(vars().gameStats.currentStageKills[50], 1);
+    EXPECT_GT(vars().score, 0);
+
+    stage().stageCompleted();
+    ASSERT_TRUE(runUntil([this] { return bee()._leavingScreen; }, 1.1));
+    stage().endStage();
+    step(82);
+    EXPECT_TRUE(stage().hasFilter());
+    EXPECT_TRUE(runOutOfStage(0.05));
+    EXPECT_EQ(reported("level_completed|L:3 #:0"), 1);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InGameTest, AGameIsLostThroughDeathsAndRespawns) {
+    std::vector<Json> rams;
+    for (int second = 0; second < 200; ++second) rams.push_back(enemy(after(second), "ram", 2));
+    open(MEADOW, rams);
+    ASSERT_TRUE(runUntil([this] { return game().isGameOver(); }, 200));
+    EXPECT_EQ(reported("player_killed"), 7);
+    EXPECT_EQ(vars().lives, 0);
+    EXPECT_TRUE(runToTitleScreen());
+    EXPECT_EQ(reported("game-over"), 1);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InGameTest, AVerticalStageIsWonByPollenAndTheBomb) {
+    open(OAK, {}, false);
+    GameVars::invinciblePlayer = true;
+    host.pressKey(SHOOT);
+    const auto chasePollen = [this] {
+        const Node* target = pools()._enemyPool.front().get();
+        for (const auto& pollen : pools()._energyUpPool) {
+            if (pollen->_inUse && pollen->y > target->y && pollen->y < bee().y) target = pollen.get();
+        }
+        host.releaseKey(target->x < bee().x ? 'D' : 'A');
+        host.pressKey(target->x < bee().x ? 'A' : 'D');
+        return game().GUI->message().find("'BOMB' BUTTON") != std::string::npos;
+    };
+    ASSERT_TRUE(runUntil(chasePollen, 100));
+    EXPECT_EQ(game().GUI->energyBar.width(), 0);
+
+    const int secondsLeft = vars().timer;
+    press(BOMB);
+    ASSERT_TRUE(runUntil([this] { return stage().isCompleted(); }));
+    EXPECT_FALSE(pools().hasEnemiesInUse());
+    EXPECT_NEAR(vars().timer, secondsLeft, 2);
+    EXPECT_TRUE(runOutOfStage(1.2)) << "low detail skips the fade";
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(InGameTest, AVerticalStageStartsWithAnEmptyBarAndACountdownThatWaitsForItsLesson) {
+    open(OAK, {});
+    game().addEnergy(0.5);
+    game().GUI->canUpdateEnergyBar = false;
+    ASSERT_TRUE(enterStage(2));
+    EXPECT_EQ(game().GUI->energyBar.width(), 0);
+    wait(10);
+    EXPECT_EQ(vars().timer, 0);
+    press(SHOOT);
+    wait(2.1);
+    EXPECT_EQ(vars().timer, 118);
+}
+
+TEST_F(InGameTest, ALostStageNeitherCompletesNorRunsItsScript) {
+    open(MEADOW, {event(after(1), "gameOver"), event(after(2), "playSong", "tune1"), event(after(2), "endStage")});
+    vars().gameStats.currentStageKills[2] = 5;
+    wait(1.5);
+    ASSERT_TRUE(game().isGameOver());
+    stage().stageCompleted();
+    stage().endStage();
+    wait(2);
+    EXPECT_TRUE(host.sounds.count("tune1") == 0 && game().isGameOver());
+    EXPECT_TRUE(runToTitleScreen());
+    EXPECT_EQ(reported("level_completed"), 0);
+    EXPECT_EQ(vars().gameStats.totalKills[2], 5);
+}
+
+TEST_F(InGameTest, ACompletedStageIsNotLostByALateDeath) {
+    open(MEADOW, {});
+    game().setLives(0);
+    ASSERT_TRUE(runUntil([this] { return bee().initDie(); }));
+    stage().stageCompleted();
+    ASSERT_TRUE(runOutOfStage());
+    EXPECT_EQ(reported("game-over") + reported("player_killed"), 0);
+    EXPECT_EQ(vars().lives, 0);
+}
+
+TEST_F(InGameTest, ADeathOnABonusStageOnlyEndsIt) {
+    open(BONUS, {});
+    killBee();
+    EXPECT_TRUE(runOutOfStage(2));
+    EXPECT_EQ(vars().lives, 7);
+}
+
+TEST_F(InGameTest, AStageThatIsLeftTakesItsDelayedCallsAlong) {
+    open(MEADOW, {});
+    stage().stageCompleted();
+    game().gotoTitleScreen();
+    wait(5);
+    EXPECT_TRUE(game().gameState()->isTitleScreen());
+    EXPECT_EQ(reported("level_completed"), 0);
+}
+
+TEST_F(InGameTest, ADeathSlowsTheScrollForAWhileAndDropsTheLostPower) {
+    const struct {
+        int difficulty, power, powerAfter, drops;
+    } cases[] = {{2, 5, 2, 3}, {3, 6, 4, 2}, {0, 1, 1, 1}, {0, 12, 11, 0}, {-1, 4, 4, 0}};
+    for (const auto& [difficulty, power, powerAfter, drops] : cases) {
+        SCOPED_TRACE(fmt::format("difficulty {}, power {}", difficulty, power));
+        open(LATE_HIVE, {event(0, "speed", "150")});
+        GameVars::DIFFICULTY_LEVEL = difficulty;
+        vars().currentPowerUp = power;
+        killBee();
+        EXPECT_EQ(bee().currentPowerUp, powerAfter);
+        EXPECT_EQ(std::ssize(pools()._powerUpPool), drops);
+        EXPECT_THAT(stage().scrollerSpeed(), testing::AllOf(testing::Ge(1), testing::Lt(30)));
+        wait(2.1);
+        EXPECT_EQ(stage().scrollerSpeed(), 150);
+    }
+}
+
+TEST_F(InGameTest, TheNoEnemiesEventWaitsForTheLastOne) {
+    open(MEADOW, {enemy(0, "hover", 1020), event(0, "enableStageCompleteAfterNoEnemiesScreen")});
+    wait(5);
+    EXPECT_FALSE(stage().isCompleted());
+    stage().addEnemyKill(1020);
+    pools()._enemyPool.front()->totalDie();
+    step();
+    EXPECT_TRUE(stage().isCompleted());
+}
+
+}  // namespace
+}  // namespace zumlet
