@@ -16,8 +16,8 @@ using Commands = std::map<std::string, std::string>;
 constexpr int FRAMES_PER_STEP = 6;
 constexpr double DEFAULT_SPEED = 240;
 constexpr std::array ANIMATIONS = {"standby", "move", "attack", "die", "moveBack", "fly"};
-constexpr std::array<std::pair<std::string_view, const char*>, 4> ROTATION_MODES = {
-    {{"ahead", "0"}, {"fixed", "2"}, {"bee", "3"}, {"side", "5"}}};
+constexpr std::array<std::pair<std::string_view, const char*>, 3> ROTATION_MODES = {
+    {{"ahead", "0"}, {"fixed", "2"}, {"bee", "3"}}};
 
 enum class Easing { none, in, out, both };
 
@@ -36,6 +36,8 @@ Point wholePixels(Point point) {
 
 Commands facingCommands(const std::string& facing) {
     if (facing == "preset") return {};
+    // Mirroring keeps whatever tilt the body has, so it is levelled first.
+    if (facing == "side") return {{"rotation", "270"}, {"rotationMode", "5"}};
     for (const auto& [name, mode] : ROTATION_MODES) {
         if (name == facing) return {{"rotationMode", mode}};
     }
