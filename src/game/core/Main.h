@@ -137,6 +137,12 @@ public:
 
     void exit() { host().requestExit(); }
 
+    /// What stands for a share sheet here: the text goes to the clipboard, and a message says so.
+    void share(std::string_view text);
+
+    /// An advert that `showAd` asked for has come on the screen.
+    Signal<> adPresented;
+
     // The services of the store variant. A board is a difficulty level or one of the two constants above.
     virtual bool checkDisplayAd() { return true; }
     virtual bool showAd(double /*x*/ = 0, double /*y*/ = 0) { return true; }

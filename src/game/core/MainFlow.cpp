@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 
+#include "engine/runtime/Log.h"
 #include "game/core/Assets.h"
 #include "game/core/FXPlayer.h"
 #include "game/core/GoogleAnalytics.h"
@@ -172,6 +173,14 @@ void Main::showInstructionsMove() {
 void Main::showInstructionsVertical() {
     GUI->_fsHolder.displayInstructions(Assets::IMAGE_HOW_TO_PLAY, Instructions::createHowToCollectPollenTexts,
                                        POLLEN_LESSON_SECONDS);
+}
+
+void Main::share(std::string_view text) {
+    if (host().setClipboardText(text)) {
+        GUI->showMessage(_languageTexts->SHARE_COPIED);
+    } else {
+        logError("The text to share could not be put on the clipboard");
+    }
 }
 
 void Main::disposeAllLevelsAssets() {

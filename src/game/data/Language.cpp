@@ -82,6 +82,7 @@ constexpr Text TEXTS[] = {
     {&L::SIGN_IN_GOOGLE_BUTTON, "   ENABLE\n   ON-LINE\n   HI-SCORES", "  ACTIVAR \n  PUNTUACIONES\n  ON-LINE"},
     {&L::SHARE_APP, "Hey, take a look to this cool game called Zumlet. Can you beat my HI-SCORE with %SCORE% points? ",
      "Hey, echa un vistazo a este juego molón llamado Zumlet. Puedes batir mi marca de %SCORE% puntos? "},
+    {&L::SHARE_COPIED, "COPIED! PASTE IT TO YOUR FRIENDS.", "COPIADO! PEGALO Y COMPARTELO."},
 
     // HUD messages
     {&L::POINTS, "POINTS", "PUNTOS"},

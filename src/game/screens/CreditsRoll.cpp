@@ -1,0 +1,50 @@
+#include "game/screens/CreditsRoll.h"
+
+#include "engine/display/MovieClip.h"
+#include "engine/display/TextField.h"
+#include "game/core/Assets.h"
+#include "game/core/Main.h"
+
+namespace zumlet {
+namespace {
+
+constexpr double LEFT_MARGIN = 100;
+constexpr double BLOCK_WIDTH = 980;
+constexpr double FONT_SIZE = 40;
+constexpr double SEPARATOR_GAP = 40;
+constexpr double ORNAMENT_FPS = 15;
+
+struct Ornament {
+    std::string_view prefix;
+    double across;
+};
+
+constexpr Ornament SEPARATOR[] = {
+    {"energyUpBullet_", 0}, {"powerUp_", 0.33}, {"powerUp_", 0.66}, {"energyUpBullet_", 1}};
+
+}  // namespace
+
+CreditsRoll::CreditsRoll() : _nextY(GameVars::SCREEN_Y) {
+    touchable = false;
+}
+
+void CreditsRoll::addBlock(std::string_view text, Color color) {
+    if (childCount() > 0) addSeparator();
+    const TextFormat format{"mini", GameVars::scaled(FONT_SIZE), color, HAlign::Left, VAlign::Top, TextFit::GrowDown};
+    TextField& block = add<TextField>(GameVars::scaled(BLOCK_WIDTH), 0, text, format);
+    block.setPosition(LEFT_MARGIN, _nextY);
+    _nextY += block.height();
+}
+
+void CreditsRoll::addSeparator() {
+    const Assets& assets = *Main::instance().assets;
+    const double top = _nextY + SEPARATOR_GAP;
+    const double left = LEFT_MARGIN - assets.getTexture(SEPARATOR[0].prefix).width() / 2;
+    for (const auto& [prefix, across] : SEPARATOR) {
+        MovieClip& ornament = add<MovieClip>(assets.getTextures(prefix), ORNAMENT_FPS);
+        ornament.setPosition(left + across * GameVars::scaled(BLOCK_WIDTH), top);
+        _nextY = top + ornament.height();
+    }
+}
+
+}  // namespace zumlet

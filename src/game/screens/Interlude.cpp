@@ -1,0 +1,246 @@
+#include "game/screens/Interlude.h"
+
+#include <fmt/core.h>
+
+#include "game/actors/ParticleEmitter.h"
+#include "game/core/Assets.h"
+#include "game/core/FXPlayer.h"
+#include "game/core/Gui.h"
+#include "game/core/Main.h"
+#include "game/core/MusicPlayer.h"
+#include "game/core/TouchPad.h"
+#include "game/data/Language.h"
+#include "game/screens/KillsTable.h"
+#include "game/stage/BackgroundSystem.h"
+#include "game/util/Decimals.h"
+#include "game/util/Numbers.h"
+
+namespace zumlet {
+namespace {
+
+constexpr int FROG = 44;
+constexpr int UNITS_PER_BONUS = 10;
+constexpr double STAR_SPIN = 0.04;  // radians a frame
+constexpr double SATURATION_STEP = 0.08;
+
+// The tally's pauses, in frames at 60 a second.
+constexpr int OPENING_PAUSE = 120;
+constexpr int ENTRY_PAUSE = 40;
+constexpr int TABLE_PAUSE = 120;
+constexpr int TOTAL_PAUSE = 70;
+
+Main& game() {
+    return Main::instance();
+}
+
+const Language& texts() {
+    return *game()._languageTexts;
+}
+
+int atFrameRate(int frames) {
+    return truncate(frames / GameVars::SPEED_RATIO);
+}
+
+/// These stages carry the story straight on, and the song with it.
+bool keepsSong(int nextLevel) {
+    return nextLevel == 2 || nextLevel == 7;
+}
+
+TextFormat tallyFormat() {
+    return {Assets::FONT_NAME, static_cast<double>(GameVars::scaledPixels(64)),
+            0xFFFFFF,          HAlign::Centre,
+            VAlign::Centre,    TextFit::Shrink};
+}
+
+void setUpLine(TextField& line, std::string_view text, double top) {
+    line.format = tallyFormat();
+    line.setText(text);
+    line.setSize(GameVars::SCREEN_X, GameVars::SCREEN_Y);
+    line.setSize(GameVars::SCREEN_X, line.textBounds().height + GameVars::scaled(50));
+    line.y = top;
+}
+
+}  // namespace
+
+Interlude::Interlude(GameVars& _gameVars)
+    : gameVars(_gameVars),
+      _prevLevel(gameVars.currentLevel),
+      _nextLevel(StagesData::getNextLevel(_prevLevel)),
+      _basicScore(GameVars::SCORE_UNIT),
+      _currentScore(gameVars.score),
+      timeForBonus(gameVars.timer),
+      _saturationLevel(GameVars::allowHD ? -1 : 0) {
+    game().GUI->revealTimerText(false);
+    game().updateHighestLevel(_nextLevel);
+    gameVars.currentLevel = _nextLevel;
+    game().saveGame();
+    if (!keepsSong(_nextLevel)) game().musicPlayer->playSong("levelComplete", false);
+}
+
+void Interlude::initialize() {
+    loadNextAssets();
+    game().GUI->show(false);
+    spawn<BackgroundSystem>(*this, Assets::LEVEL_MAIN_MENU, true).update(0);
+    drawBanner();
+    drawTexts();
+    drawKillsTable();
+    startTally();
+}
+
+void Interlude::loadNextAssets() const {
+    Assets& assets = *game().assets;
+    Assets::Paths files;
+    const auto append = [&files](const Assets::Paths& more) { files.insert(files.end(), more.begin(), more.end()); };
+    // The short ending flies through that stage's forest.
+    if (_nextLevel == GameVars::END_GAME_LEVEL) append(assets.loadAssetsStage(GameVars::END_EASY_GAME_LEVEL));
+    if (GameVars::hasAds) append(assets.loadAssetsStage(Assets::LEVEL_ADS));
+    append(assets.loadAssetsStage(_nextLevel, true, _prevLevel));
+    assets.loadAssets(files);
+}
+
+void Interlude::drawBanner() {
+    Image& banner = _stageClearedImg;
+    banner.texture = game().assets->getTexture("stage_cleared");
+    banner.setPosition((GameVars::SCREEN_X - banner.width()) / 2, GameVars::SCREEN_Y / 3.0 - banner.height() / 1.5);
+    banner.alpha = 0;
+    _tweens.seconds(1).to(banner.alpha, 1);
+    game().fxPlayer->play("bigExplosion");
+
+    const Rect box = banner.bounds();
+    for (Image* star : {&_starImg1, &_starImg2}) {
+        star->texture = game().assets->getTexture("star");
+        star->centrePivot();
+        attach(*star);
+    }
+    _starImg1.setPosition(box.left() + _starImg1.width() / 2, box.centre().y);
+    _starImg2.setPosition(box.right() - _starImg2.width() / 2, box.centre().y);
+    attach(banner);
+
+    _PE = &add<ParticleEmitter>(ParticleEmitter::Particle_Explosion_Heavy, "energyUp_");
+    _PE->startAt(box.centre().x, box.centre().y, 1);
+}
+
+void Interlude::drawTexts() {
+    setUpLine(_scoreText, texts().INTERLUDE_SCORE + Numbers::addDots(_currentScore), GameVars::SCREEN_Y / 2.0);
+    setUpLine(_bonusText, texts().WORD_BONUS, _scoreText.bounds().bottom());
+    attach(_scoreText);
+    attach(_bonusText);
+}
+
+void Interlude::drawKillsTable() {
+    _stageKills = game().addKillsToStats();
+    const int top = truncate(_stageClearedImg.bounds().centre().y + GameVars::scaled(140));
+    _killsTable = &add<KillsTable>(gameVars.gameStats, top, tallyFormat());
+    if (gameVars.gameStats.currentStageKills[FROG] > 0) game().enableSecretLevels();
+}
+
+void Interlude::startTally() {
+    _bonusText.setText(texts().INTERLUDE_BONUS_SCORE);
+    if (timeForBonus <= 0 && _stageKills <= 0) return;
+    _phase = timeForBonus > 0 ? Phase::Seconds : Phase::Kills;
+    _wait = atFrameRate(OPENING_PAUSE);
+}
+
+void Interlude::update(double seconds) {
+    GameState::update(seconds);
+    if (_saturationLevel < 0) fadeIntoColour();
+    interludeUpdate();
+}
+
+void Interlude::fadeIntoColour() {
+    _saturationLevel = Decimals::roundDecimal(_saturationLevel + SATURATION_STEP);
+    if (_saturationLevel < 0) {
+        BackgroundSystem::saturate(_saturationLevel, *this);
+    } else {
+        BackgroundSystem::removeSaturate(*this);
+    }
+}
+
+void Interlude::interludeUpdate() {
+    _starImg1.rotation += STAR_SPIN;
+    _starImg2.rotation -= STAR_SPIN;
+    const bool input = _canTouch && hasInput();
+    if (!isTallyOver()) {
+        if (input || _wait-- < 0) tallyStep();
+    } else if (input && _readyForNextLevel && game().assets->loaded) {
+        _readyForNextLevel = false;
+        onContinue();
+    }
+}
+
+bool Interlude::hasInput() const {
+    return game().hasPressedFire() || (GameVars::touchPadEnabled && game()._touchPad->getLatestMovement().touching);
+}
+
+void Interlude::tallyStep() {
+    switch (_phase) {
+        case Phase::Seconds: timeForBonus > 0 ? countSecond() : closeSeconds(); break;
+        case Phase::Kills: _killsTable->hasHiddenEntries() ? revealKills() : closeKills(); break;
+        case Phase::Final: payBonus(); break;
+        case Phase::Over: break;
+    }
+}
+
+void Interlude::countSecond() {
+    const int perSecond = UNITS_PER_BONUS * _basicScore;
+    --timeForBonus;
+    _currentBonus += perSecond;
+    _bonusText.setText(fmt::format("{} {} x {} = {}", timeForBonus, texts().INTERLUDE_SECONDS, perSecond,
+                                   Numbers::addDots(_currentBonus)));
+    if (timeForBonus % 2 != 0) game().fxPlayer->play("bonusCount");
+    waitFor(1, true);
+}
+
+void Interlude::closeSeconds() {
+    _bonusText.setText(Numbers::addDots(_currentBonus));
+    _totalBonus += std::exchange(_currentBonus, 0);
+    game().fxPlayer->play("bossHit");
+    _phase = Phase::Kills;
+    waitFor(atFrameRate(ENTRY_PAUSE), false);
+}
+
+void Interlude::revealKills() {
+    const Point entry = _killsTable->revealNext();
+    _PE->startAt(entry.x, entry.y, 0.1);
+    game().fxPlayer->play("boom");
+    _scoreText.setText({});
+    _bonusText.setText({});
+    const bool more = _killsTable->hasHiddenEntries();
+    waitFor(atFrameRate(more ? ENTRY_PAUSE : TABLE_PAUSE), more);
+}
+
+void Interlude::closeKills() {
+    const int perKill = _prevLevel * _basicScore * UNITS_PER_BONUS;
+    const int bonus = _stageKills * perKill;
+    game().fxPlayer->play("bossDie");
+    _bonusText.setText(fmt::format("{}{}", texts().TOTAL_DESTROY, _stageKills));
+    _scoreText.setText(fmt::format("{} x {} = {}", _stageKills, perKill, Numbers::addDots(bonus)));
+    _bonusText.alpha = _scoreText.alpha = 0;
+    _tweens.seconds(0.5).to(_bonusText.alpha, 1).to(_scoreText.alpha, 1);
+    _totalBonus += bonus;
+    _killsTable->fadeOut();
+    _phase = Phase::Final;
+    waitFor(atFrameRate(TOTAL_PAUSE), false);
+}
+
+void Interlude::payBonus() {
+    game().addPoints(_totalBonus);
+    _scoreText.setText(texts().INTERLUDE_FINAL_SCORE +
+                       Numbers::addDots(Numbers::saturatingAdd(_currentScore, _totalBonus)));
+    _bonusText.setText(texts().INTERLUDE_PRESS_TO_CONTINUE_NEXT_LEVEL);
+    _phase = Phase::Over;
+    _readyForNextLevel = true;
+    _canTouch = true;
+}
+
+void Interlude::waitFor(int frames, bool canBeCut) {
+    _wait = frames;
+    _canTouch = canBeCut;
+}
+
+void Interlude::leave() {
+    game().saveGame();
+    game().gotoNextLevel(_nextLevel);
+}
+
+}  // namespace zumlet

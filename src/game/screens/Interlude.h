@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/display/Image.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Tweens.h"
+#include "game/core/GameState.h"
+
+namespace zumlet {
+
+class GameVars;
+class KillsTable;
+class ParticleEmitter;
+
+/// The screen between two stages. It turns the seconds left and the kills into a bonus, step by step, while the next
+/// stage loads. Making it decides that stage and saves the game; leaving it saves again, with the bonus.
+class Interlude : public GameState {
+public:
+    explicit Interlude(GameVars& _gameVars);
+
+    void initialize() override;
+    void update(double seconds) override;
+
+    const std::string& scoreText() const { return _scoreText.text(); }
+    const std::string& bonusText() const { return _bonusText.text(); }
+    bool isTallyOver() const { return _phase == Phase::Over; }
+
+protected:
+    /// A press after the tally, with the next stage loaded.
+    virtual void onContinue() { leave(); }
+    void leave();
+
+    bool _readyForNextLevel = false;
+    Image _starImg1;
+    Image _starImg2;
+    Image _stageClearedImg;
+    TextField _scoreText;
+    TextField _bonusText;
+    Tweens _tweens;
+
+private:
+    enum class Phase { Seconds, Kills, Final, Over };
+
+    void loadNextAssets() const;
+    void drawBanner();
+    void drawTexts();
+    void drawKillsTable();
+    void startTally();
+
+    void fadeIntoColour();
+    void interludeUpdate();
+    bool hasInput() const;
+
+    void tallyStep();
+    void countSecond();
+    void closeSeconds();
+    void revealKills();
+    void closeKills();
+    void payBonus();
+    void waitFor(int frames, bool canBeCut);
+
+    GameVars& gameVars;
+    const int _prevLevel;
+    const int _nextLevel;
+    const int _basicScore;
+    const int _currentScore;
+    int timeForBonus;
+    int _stageKills = 0;
+    int _currentBonus = 0;
+    int _totalBonus = 0;
+
+    Phase _phase = Phase::Final;
+    int _wait = 0;
+    bool _canTouch = true;
+    double _saturationLevel;
+
+    ParticleEmitter* _PE = nullptr;
+    KillsTable* _killsTable = nullptr;
+};
+
+}  // namespace zumlet

@@ -1,0 +1,82 @@
+#include "game/screens/KillsTable.h"
+
+#include <fmt/core.h>
+
+#include "engine/display/MovieClip.h"
+#include "engine/display/TextField.h"
+#include "game/core/Assets.h"
+#include "game/core/Main.h"
+#include "game/util/CustomVector.h"
+#include "game/util/Random.h"
+
+namespace zumlet {
+namespace {
+
+constexpr int GREAT_BUTTERFLY = 16;
+constexpr double COLUMN_END = 570;
+constexpr double ENTRY_SECONDS = 0.4;
+constexpr double ENTRY_RISE = 20;
+constexpr double ENTRY_SINK = 50;
+constexpr double SECONDS_BETWEEN_SINKS = 0.05;
+
+}  // namespace
+
+KillsTable::KillsTable(const GameStatsData& stats, int top, const TextFormat& format) {
+    touchable = false;
+    for (int kind = 0; kind < GameStatsData::ENEMY_TYPES; ++kind) {
+        const int kills = stats.currentStageKills[kind];
+        if (kills > 0 && GameStatsData::allowedEnemyToShow(kind)) _entries.push_back(&addEntry(kind, kills, format));
+    }
+    arrange(top);
+}
+
+Container& KillsTable::addEntry(int kind, int kills, const TextFormat& format) {
+    Container& entry = add<Container>();
+    entry.visible = false;
+
+    TextField& count = entry.add<TextField>(GameVars::scaledPixels(140), truncate(format.size * 0.95),
+                                            fmt::format("x {}", kills), format);
+    count.format.size *= 0.88;
+    count.format.hAlign = HAlign::Left;
+    count.x = GameVars::scaledPixels(10);
+
+    MovieClip& insect = entry.add<MovieClip>(
+        Main::instance().assets->getTextures(fmt::format("enemy{}_standby_", kind)), Random::range(8, 20));
+    insect.setScale(kind == GREAT_BUTTERFLY ? 0.3 : 0.75);
+    insect.rotation = CustomVector::degreesToRadians(90);
+    return entry;
+}
+
+void KillsTable::arrange(int top) {
+    const int columnStep = GameVars::SCREEN_X * 2 / 6;
+    int columns = 0;
+    double nextY = top;
+    for (Container* entry : _entries) {
+        if (nextY == top) ++columns;
+        entry->setPosition(GameVars::SCREEN_X / 6 + (columns - 1) * columnStep, nextY);
+        nextY = nextY >= GameVars::scaledPixels(COLUMN_END) ? top : nextY + entry->height();
+    }
+    // One or two columns are centred.
+    if (columns == 1) x = columnStep;
+    if (columns == 2) x = columnStep / 2;
+}
+
+Point KillsTable::revealNext() {
+    Container& entry = *_entries[_revealed++];
+    entry.visible = true;
+    entry.alpha = 0;
+    _tweens.seconds(ENTRY_SECONDS).to(entry.alpha, 1).to(entry.y, entry.y - ENTRY_RISE);
+    return {x + entry.x, entry.y + entry.height() / 2};
+}
+
+void KillsTable::fadeOut() {
+    double delay = 0;
+    for (Container* entry : _entries) {
+        _tweens.seconds(ENTRY_SECONDS, delay)
+            .to(entry->alpha, 0)
+            .to(entry->y, entry->y + GameVars::scaledPixels(ENTRY_SINK));
+        delay += SECONDS_BETWEEN_SINKS;
+    }
+}
+
+}  // namespace zumlet

@@ -1,0 +1,199 @@
+#include "game/screens/TitleHolder.h"
+
+#include "game/core/Assets.h"
+#include "game/core/Main.h"
+#include "game/data/Language.h"
+
+namespace zumlet {
+namespace {
+
+constexpr double SPLASH_SPIN = -0.01;  // radians a frame
+constexpr double ONE_TURN = 6.28;
+constexpr double BOTTOM_ROW_Y = 590;
+constexpr double CONTINUE_Y = 430;
+constexpr double SIDE_BUTTON_GAP = 20;
+constexpr int GAMES_BEFORE_PROMOTION = 7;
+constexpr Color WHITE = 0xFFFFFF;
+constexpr Color BLACK = 0x000000;
+constexpr Color DARK_RED = 0x991111;
+
+constexpr auto scaled = GameVars::scaled;
+
+Texture picture(std::string_view name) {
+    return Main::instance().assets->getTexture(name);
+}
+
+void setLabel(Button& button, std::string_view text, double size, HAlign align, Color color = WHITE) {
+    button.label().format = {Assets::FONT_SIMPLE_NAME, size, color, align, VAlign::Centre, TextFit::Shrink};
+    button.label().setText(text);
+}
+
+}  // namespace
+
+TitleHolder::TitleHolder()
+    : GameObject("holder"),
+      bgSplash(picture("title_bg")),
+      title(picture("title")),
+      logoBtn(picture("logoMG")),
+      continueBtn(picture("continue_btn")),
+      playBtn(picture("start_btn")),
+      difficultyBtn(picture("white_btn")),
+      optionsBtn(picture("options_btn")),
+      shareBtn(picture("share_btn")),
+      rateBtn(picture("rate_btn")),
+      pellixBtn(picture("pellix_attack")),
+      googleServicesBtn(picture("googleServices_button")) {
+    touchable = true;
+    setGroup(GameVars::PLAYER_BG_DEPTH);
+    for (Node* node : std::initializer_list<Node*>{&bgSplash, &title, &logoBtn, &continueBtn, &playBtn, &difficultyBtn,
+                                                   &optionsBtn, &shareBtn, &rateBtn, &pellixBtn, &googleServicesBtn}) {
+        attach(*node);
+    }
+    drawTitle();
+    drawGameButtons();
+    drawSideButtons();
+    drawSignIn();
+    if (const std::optional<SavedGame> saved = Main::instance().loadSavedGame()) {
+        _hasSavedGame = true;
+        drawContinueInfo(*saved);
+    }
+    if (GameVars::isOUYA) drawConsoleHints();
+}
+
+void TitleHolder::drawTitle() {
+    const double middle = GameVars::SCREEN_X / 2.0;
+    bgSplash.centrePivot();
+    bgSplash.setScale(1.25);
+    bgSplash.setPosition(middle, GameVars::SCREEN_Y_KEEP_RATIO / 2);
+    bgSplash.alpha = 0;
+    bgSplash.blendMode = BlendMode::Screen;
+    _spin = Runtime::current().frame.connect([this](double) { bgSplash.rotation += SPLASH_SPIN; });
+    _tweens.frames(120 / GameVars::SPEED_RATIO, 20).to(bgSplash.alpha, 0.25);
+
+    const double halfHeight = title.height() / 2;
+    title.centrePivot();
+    title.setScale(0.1);
+    title.setPosition(middle, scaled(140) + halfHeight);
+    title.alpha = 0;
+    _tweens.frames(100 / GameVars::SPEED_RATIO, 10)
+        .to(title.rotation, ONE_TURN)
+        .to(title.alpha, 1)
+        .to(title.scaleX, 1)
+        .to(title.scaleY, 1)
+        .to(title.y, scaled(150) + halfHeight);
+
+    logoBtn.setPosition(scaled(30), scaled(30));
+    logoBtn.alpha = 0;
+    _tweens.seconds(4, 2).to(logoBtn.alpha, 1);
+}
+
+void TitleHolder::drawGameButtons() {
+    const Language& texts = *Main::instance()._languageTexts;
+    const int size = buttonFontSize();
+    setLabel(playBtn, texts.NEW_GAME, size, HAlign::Left);
+    playBtn.setPosition(GameVars::SCREEN_X, scaled(BOTTOM_ROW_Y));
+    setLabel(continueBtn, texts.CONTINUE_GAME, size, HAlign::Left);
+    continueBtn.setPosition(GameVars::SCREEN_X, scaled(CONTINUE_Y));
+    setLabel(optionsBtn, texts.OPTIONS, size, HAlign::Right);
+    optionsBtn.setPosition(-optionsBtn.width(), scaled(BOTTOM_ROW_Y));
+
+    setLabel(difficultyBtn, {}, size * 0.9, HAlign::Centre, DARK_RED);
+    difficultyBtn.setPosition(GameVars::SCREEN_X - GameVars::SCREEN_FRAME / 2.0 - difficultyBtn.width(),
+                              playBtn.y + (playBtn.height() - difficultyBtn.height()) / 2);
+    difficultyBtn.alpha = 0;
+}
+
+void TitleHolder::drawSideButtons() {
+    double top = scaled(50);
+    for (Button* button : {&shareBtn, &rateBtn, &pellixBtn}) {
+        button->setPosition(GameVars::SCREEN_X, top);
+        top += button->height() + scaled(SIDE_BUTTON_GAP);
+    }
+}
+
+void TitleHolder::drawSignIn() {
+    Button& button = googleServicesBtn;
+    setLabel(button, Main::instance()._languageTexts->SIGN_IN_GOOGLE_BUTTON, buttonFontSize() * 0.55, HAlign::Left,
+             BLACK);
+    button.label().format.vAlign = VAlign::Top;
+    button.label().setPosition(0, scaled(10));
+    button.label().setSize(0.7 * button.width(), scaled(120));
+    button.setPosition((GameVars::SCREEN_X - button.width()) / 2, scaled(-350));
+}
+
+void TitleHolder::drawContinueInfo(const SavedGame& saved) {
+    const Main& game = Main::instance();
+    continueInfoImage.texture = picture("white_btn");
+    continueInfoImage.scaleX = 1.4;
+    continueInfoImage.setPosition(GameVars::SCREEN_X - 0.9 * continueInfoImage.width(), continueBtn.y + scaled(10));
+
+    const Rect plate = continueInfoImage.bounds();
+    const std::string stage = game._languageTexts->stageTitle(saved.SAVED_LEVEL);
+    continueInfoText.format = {Assets::FONT_SIMPLE_NAME, scaled(42),     BLACK,
+                               HAlign::Centre,           VAlign::Centre, TextFit::Shrink};
+    continueInfoText.setText(stage.substr(0, stage.find(':')) + ": " + game.getDifficultyText(saved.SAVED_DIFFICULTY));
+    continueInfoText.setSize(0.76 * plate.width, 0.5 * plate.height);
+    continueInfoText.setPosition(plate.x + 0.12 * plate.width, plate.y + 0.25 * plate.height);
+
+    for (Node* part : std::initializer_list<Node*>{&continueInfoImage, &continueInfoText}) {
+        part->touchable = false;
+        part->alpha = 0;
+        attach(*part);
+    }
+}
+
+void TitleHolder::drawConsoleHints() {
+    addHint("ouya_a", 3).setPosition(difficultyBtn.x, difficultyBtn.y);
+    Image& play = addHint("ouya_o", 3);
+    play.setPosition(playBtnX() - play.width() / 2, playBtn.y - play.height() / 2);
+    if (_hasSavedGame) addHint("ouya_y", 4).setPosition(play.x, continueBtn.y);
+    Image& options = addHint("ouya_start_u", 3);
+    options.setPosition(optionsBtnX() + optionsBtn.width() - options.width() / 2, optionsBtn.y - options.height() / 2);
+}
+
+Image& TitleHolder::addHint(std::string_view texture, double delay) {
+    Image& hint = add<Image>(picture(texture));
+    hint.setScale(0.5);
+    hint.alpha = 0;
+    hint.touchable = false;
+    _tweens.seconds(1, delay).to(hint.alpha, 1);
+    return hint;
+}
+
+void TitleHolder::initButtons() {
+    _tweens.seconds(1.5, 2.5).to(optionsBtn.x, optionsBtnX());
+    _tweens.seconds(1.5, 2.5).to(playBtn.x, playBtnX()).onComplete([this] { playBtnArrived.emit(); });
+    if (_hasSavedGame) {
+        _tweens.seconds(2, 3).to(continueBtn.x, playBtnX());
+        _tweens.seconds(1, 5).to(continueInfoImage.alpha, 0.8).to(continueInfoText.alpha, 0.8);
+    }
+    _tweens.seconds(1, 3).to(difficultyBtn.alpha, 1);
+
+    const int sideX = truncate(GameVars::SCREEN_X - 0.9 * shareBtn.width());
+    _tweens.seconds(1, 2).to(shareBtn.x, sideX);
+    if (GameVars::gameRunCount > GAMES_BEFORE_PROMOTION && !GameVars::isOUYA) {
+        _tweens.seconds(1, 2.2).to(rateBtn.x, sideX);
+        _tweens.seconds(1, 2.6).to(pellixBtn.x, sideX);
+    }
+    if (GameVars::canHaveGameServices && !GameVars::gamesServicesLoggedIn && GameVars::CONNECTED_TO_INTERNET) {
+        _tweens.seconds(1, 4).to(googleServicesBtn.y, scaled(-10)).onComplete([this] { signInBtnArrived.emit(); });
+    }
+}
+
+void TitleHolder::hideSignIn() {
+    _tweens.seconds(2).to(googleServicesBtn.y, scaled(-141));
+}
+
+double TitleHolder::playBtnX() const {
+    return truncate(GameVars::SCREEN_X - 0.98 * playBtn.width());
+}
+
+double TitleHolder::optionsBtnX() const {
+    return truncate(-0.05 * optionsBtn.width());
+}
+
+int TitleHolder::buttonFontSize() const {
+    return truncate(playBtn.height() * 0.9);
+}
+
+}  // namespace zumlet
