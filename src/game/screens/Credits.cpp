@@ -137,7 +137,7 @@ std::string Credits::getExtraText() {
 }
 
 std::string Credits::getGoodbyeText() {
-    return "A game by\nMorvane Games, 2013-2026\n" + std::string(BuildSettings::STUDIO_URL);
+    return "A game by\nMorvane Games, 2026\n" + std::string(BuildSettings::STUDIO_URL);
 }
 
 std::string Credits::getThanksForPlaying() {
