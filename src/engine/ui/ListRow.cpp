@@ -24,12 +24,13 @@ ListRow::ListRow(const Theme& theme, RowStyle style, std::string_view text)
     attach(label);
 }
 
-void ListRow::setIcon(Texture icon) {
+void ListRow::setIcon(Texture icon, double turn) {
     _icon.texture = std::move(icon);
     _icon.centrePivot();
-    _icon.rotation = _style.iconRotation;
+    _icon.rotation = turn;
     _icon.setScale(1);
-    if (_icon.height() > _style.height) _icon.setScale(_style.height / _icon.height());
+    const double room = _style.height * _style.iconShare;
+    if (_icon.height() > room) _icon.setScale(room / _icon.height());
 }
 
 void ListRow::setAccessory(Control& control) {
@@ -59,6 +60,13 @@ void ListRow::cancelPress() {
     if (_accessory) _accessory->cancelPress();
 }
 
+// Icons are seldom shown at their own size, and must look clean even where the stage does not smooth.
+void ListRow::drawContent(DrawList& list, const DrawState& state) const {
+    DrawState smoothed = state;
+    smoothed.smooth = true;
+    Control::drawContent(list, smoothed);
+}
+
 void ListRow::refresh() {
     const Look resting = isFocused() ? Look::Focused : Look::Normal;
     _theme.dress(_face, _style.skin, onChoose ? look() : resting);
@@ -67,14 +75,14 @@ void ListRow::refresh() {
     const double middle = (_box.height - SHADOW) / 2;
     _icon.setPosition(_style.iconCentre, middle);
 
-    double textRight = _box.width - SIDE_PADDING;
+    const double textLeft = std::max(_style.textLeft, SIDE_PADDING);
+    double textRight = _box.width - (_style.text.hAlign == HAlign::Centre ? textLeft : SIDE_PADDING);
     if (_accessory) {
         const double width = _accessory->preferredWidth(_box.width * ACCESSORY_SHARE);
         _accessory->setSize(width, ACCESSORY_HEIGHT);
         _accessory->setPosition(textRight - width, middle - ACCESSORY_HEIGHT / 2);
         textRight -= width + ACCESSORY_GAP;
     }
-    const double textLeft = std::max(_style.textLeft, SIDE_PADDING);
     const double textHeight = _box.height * (1 - 2 * RIM_SHARE);
     label.place({textLeft, middle - textHeight / 2, textRight - textLeft, textHeight});
 }

@@ -13,9 +13,9 @@ struct RowStyle {
     double height = 0;
     TextFormat text;
     std::string skin = "row";
-    double textLeft = 0;  ///< At 0 the text takes the whole row.
+    double textLeft = 0;  ///< A centred text leaves as much free at the right.
     double iconCentre = 0;
-    double iconRotation = 0;
+    double iconShare = 1;  ///< Of the row's height, at most.
     bool textShadow = false;
 };
 
@@ -28,17 +28,19 @@ public:
     Label label;
     std::function<void()> onChoose;
 
-    /// An icon taller than the row is scaled down.
-    void setIcon(Texture icon);
+    /// An icon too tall for the row is scaled down.
+    void setIcon(Texture icon, double turn = 0);
 
     /// The control stays its owner's.
     void setAccessory(Control& control);
+    Control* accessory() const { return _accessory; }
 
     void setFocused(bool focused) override;
     bool handle(Command command) override;
     void cancelPress() override;
 
 private:
+    void drawContent(DrawList& list, const DrawState& state) const override;
     void refresh() override;
     void tapped(Point) override;
 

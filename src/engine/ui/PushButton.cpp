@@ -7,10 +7,11 @@ namespace {
 
 constexpr double SIDE_PADDING = 22;
 constexpr double RIM = 4;  // The face stands this much above its shadow, and sinks onto it when pressed.
-constexpr double LETTER_SHARE = 0.6;
+constexpr double SHARE_OF_HEIGHT = 0.6;
+constexpr double SHARE_OF_FONT_SIZE = 0.75;
 
 double letterSize(const Theme& theme, double height) {
-    return std::min<double>(theme.getFontSize(), height * LETTER_SHARE);
+    return std::min(theme.getFontSize() * SHARE_OF_FONT_SIZE, height * SHARE_OF_HEIGHT);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double SIDE_MARGIN_SHARE = 0.04;
 constexpr double TOP_PADDING = 16;
-constexpr double BOTTOM_PADDING = 4;
+constexpr double BOTTOM_PADDING = 2;
 constexpr double BAR_MARGIN = 28;
 
 constexpr double DRAG_THRESHOLD = 12;
@@ -48,7 +48,10 @@ void ScrollList::setArea(const Rect& area) {
 
 void ScrollList::layOutRows() {
     const double margin = std::round(clip->width * SIDE_MARGIN_SHARE);
-    double top = TOP_PADDING;
+    // A short list floats towards the middle of its window, by a row at most.
+    double spare = clip->height - TOP_PADDING - BOTTOM_PADDING;
+    for (const ListRow* const each : _rows) spare -= each->height();
+    double top = TOP_PADDING + std::clamp(spare / 2, 0.0, style.height);
     for (ListRow* const each : _rows) {
         each->setPosition(margin, std::round(top));
         each->setSize(clip->width - 2 * margin, each->height());

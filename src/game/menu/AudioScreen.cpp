@@ -22,8 +22,9 @@ AudioScreen::AudioScreen(const ui::Theme& theme)
       _sliderMUSIC(theme, MUSIC, Decimals::roundDecimal(GameVars::volumenMusic), Slider::Reports::WhileDragging,
                    setMusicVolume) {
     game().analytics->pageView("menu-audio");
-    addSetting(texts().VOLUME_FX, _sliderFX);
-    addSetting(texts().VOLUME_MUSIC, _sliderMUSIC);
+    useBadges();
+    addSetting(texts().VOLUME_FX, _sliderFX).setIcon(theme.texture("icon_audio"));
+    addSetting(texts().VOLUME_MUSIC, _sliderMUSIC).setIcon(theme.texture("icon_music"));
 }
 
 void AudioScreen::setEffectsVolume(double volume) {

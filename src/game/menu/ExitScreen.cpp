@@ -10,7 +10,7 @@ namespace {
 constexpr double ROW_FONT_SIZE = 75;
 constexpr double ROW_HEIGHT = 120;
 constexpr double LABEL_MARGIN = 60;
-constexpr double LABEL_HEIGHT = 150;
+constexpr double LABEL_HEIGHT = 110;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ ExitScreen::ExitScreen(const ui::Theme& theme)
     const double margin = GameVars::scaled(LABEL_MARGIN);
     _label.place({margin, ui::Header::HEIGHT, GameVars::SCREEN_X - 2 * margin, GameVars::scaled(LABEL_HEIGHT)});
     attach(_label);
-    confineList(_label.bounds().bottom(), GameVars::SCREEN_Y_KEEP_RATIO);
+    confineList(_label.bounds().bottom(), GameVars::SCREEN_Y_KEEP_RATIO - _label.height());
 
     useActionRows(ROW_FONT_SIZE, ROW_HEIGHT);
     if (needsRestart) {

@@ -18,6 +18,7 @@ struct Row {
     std::string_view text;
     bool listed;
     std::string_view event;
+    std::string_view badge;
 };
 
 bool isOnTitleScreen() {
@@ -32,20 +33,22 @@ MainMenuScreen::MainMenuScreen(const ui::Theme& theme)
     header.addButton(ui::Header::Side::Right, texts().EXIT_GAME, [this] { dispatchEvent(SHOW_EXIT); });
 
     const Row rows[] = {
-        {texts().WELCOME_OUYA, GameVars::isOUYA, ""},
-        {" [CHEATS]", GameVars::cheatsMenu, "showCheats"},
-        {texts().CONTROL_SETTINGS, true, "showControllers"},
-        {texts().AUDIO_LEVELS, true, "showAudio"},
-        {texts().GRAPHIC_DETAIL, GameVars::canChangeGraphicOptions, "showGraphics"},
-        {texts().HOW_TO_PLAY, true, "showHelp"},
-        {texts().MAIN_MENU, !isOnTitleScreen(), RETURN_TO_TITLE},
-        {texts().SHOW_LEADERBOARDS, GameVars::gamesServicesLoggedIn, SHOW_LEADERBOARDS},
-        {texts().GAME_STATS, true, "SHOW_STATS"},
-        {texts().SIGN_OUT_GOOGLE_GAMES, GameVars::gamesServicesLoggedIn, SIGN_OFF},
+        {texts().WELCOME_OUYA, GameVars::isOUYA, "", "icon_help"},
+        {" [CHEATS]", GameVars::cheatsMenu, "showCheats", "icon_star"},
+        {texts().CONTROL_SETTINGS, true, "showControllers", "icon_controls"},
+        {texts().AUDIO_LEVELS, true, "showAudio", "icon_audio"},
+        {texts().GRAPHIC_DETAIL, GameVars::canChangeGraphicOptions, "showGraphics", "icon_graphics"},
+        {texts().HOW_TO_PLAY, true, "showHelp", "icon_help"},
+        {texts().MAIN_MENU, !isOnTitleScreen(), RETURN_TO_TITLE, "icon_home"},
+        {texts().SHOW_LEADERBOARDS, GameVars::gamesServicesLoggedIn, SHOW_LEADERBOARDS, "icon_trophy"},
+        {texts().GAME_STATS, true, "SHOW_STATS", "icon_stats"},
+        {texts().SIGN_OUT_GOOGLE_GAMES, GameVars::gamesServicesLoggedIn, SIGN_OFF, "icon_sign_out"},
     };
     useActionRows(ROW_FONT_SIZE, ROW_HEIGHT);
+    useBadges();
     for (const Row& row : rows) {
-        if (row.listed) addAction(row.text, [this, event = row.event] { triggerEvent(event); });
+        if (!row.listed) continue;
+        addAction(row.text, [this, event = row.event] { triggerEvent(event); }).setIcon(theme.texture(row.badge));
     }
     if (GameVars::isOUYA) focusRow(0);
 }

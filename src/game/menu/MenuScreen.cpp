@@ -9,6 +9,8 @@ namespace {
 
 constexpr double SETTING_HEIGHT = 100;
 constexpr double LEAST_SETTING_HEIGHT = 78;  // The controls do not shrink with the screen.
+constexpr double BADGE_SHARE = 0.74;
+constexpr double BADGE_MARGIN = 22;
 
 }  // namespace
 
@@ -28,6 +30,15 @@ MenuScreen::MenuScreen(const ui::Theme& theme, std::string_view title, std::stri
     attachAt(_backdrop, 0);
     attachAt(_honeycomb, 1);
 
+    // A screen taller than the play area has a strip to spare, into which the list disappears.
+    if (const double spare = clip->height - GameVars::SCREEN_Y_KEEP_RATIO; spare > 0) {
+        NineSlice& footer = add<NineSlice>();
+        theme.dress(footer, "header");
+        footer.setSize(clip->width, spare);
+        footer.y = clip->height;
+        footer.scaleY = -1;
+    }
+
     header.addButton(ui::Header::Side::Left, backText, [this] { onBackButton(); });
     list.style.height = std::max(GameVars::scaled(SETTING_HEIGHT), LEAST_SETTING_HEIGHT);
     list.style.text = theme.textFormat(HAlign::Left);
@@ -37,6 +48,13 @@ void MenuScreen::useActionRows(double fontSize, double height) {
     list.style.height = GameVars::scaled(height);
     list.style.text.size = GameVars::scaled(fontSize);
     list.style.text.hAlign = HAlign::Centre;
+}
+
+void MenuScreen::useBadges() {
+    ui::RowStyle& style = list.style;
+    style.iconShare = BADGE_SHARE;
+    style.iconCentre = BADGE_MARGIN + BADGE_SHARE * style.height / 2;
+    style.textLeft = BADGE_MARGIN + style.height;
 }
 
 ui::ListRow& MenuScreen::addAction(std::string_view text, std::function<void()> onChoose) {

@@ -25,6 +25,9 @@ protected:
     /// Makes the rows centred choices, in place of settings. The sizes are design sizes.
     void useActionRows(double fontSize, double height);
 
+    /// Keeps room at the start of each row for a badge of the skin.
+    void useBadges();
+
     ui::ListRow& addAction(std::string_view text, std::function<void()> onChoose);
     ui::ListRow& addSetting(std::string_view text, ui::Control& control);
 

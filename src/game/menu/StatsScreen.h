@@ -13,6 +13,7 @@ public:
     void showFocus(int) override {}
 
 private:
+    ui::ListRow& addRecord(std::string_view badge, std::string_view text);
     void addRecords();
     void addKills();
 

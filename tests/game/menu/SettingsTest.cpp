@@ -1,0 +1,154 @@
+#include "game/actors/Player.h"
+#include "game/core/Controllers.h"
+#include "game/menu/MenuGame.h"
+#include "game/stage/InGame.h"
+#include "game/variants/GameFactories.h"
+
+namespace zumlet {
+namespace {
+
+using testing::ElementsAre;
+using ui::Command;
+using Side = ui::Header::Side;
+
+TEST(AudioSettings, MusicFollowsTheThumbAndEffectsWaitForItsRelease) {
+    MenuGame run(Device::Touch);
+    run.open();
+    run.choose("AUDIO");
+    const auto dragToTheEnd = [&](int row) {
+        const ui::Control& slider = *run.screen().list.row(row).accessory();
+        run.host.touchDown(slider.localToStage(slider.localBounds().centre()));
+        run.step();
+        run.host.touchMove({1279, 700});
+        run.step();
+    };
+    dragToTheEnd(0);
+    EXPECT_EQ(GameVars::volumenFX, 0.11);
+    run.host.touchUp({1279, 700});
+    run.settle();
+    EXPECT_EQ(GameVars::volumenFX, 0.35);
+    EXPECT_EQ(run.host.sounds.count("pickEnergy"), 1);
+
+    dragToTheEnd(1);
+    EXPECT_EQ(GameVars::volumenMusic, 0.7);
+}
+
+TEST(GraphicsSettings, OnlyARealChangeAsksForARestartAndThenGoesOnAsking) {
+    MenuGame run;
+    const double sensitivity = GameVars::touchPadSensitivity;
+    run.open();
+    run.choose("GRAPHIC");
+    run.choose("High Detail");
+    run.choose("High Detail");
+    run.back();
+    EXPECT_EQ(run.screenID(), "mainMenu");
+    EXPECT_DOUBLE_EQ(GameVars::touchPadSensitivity, sensitivity);
+
+    run.choose("GRAPHIC");
+    run.choose("High Detail");
+    run.back();
+    EXPECT_FALSE(run.screen().header.visible);
+    run.press(key::DEVICE_BACK);
+    run.pressHeader(Side::Right);
+    EXPECT_THAT(run.rows(), ElementsAre("OK"));
+
+    run.restart();
+    run.open();
+    run.pressHeader(Side::Right);
+    EXPECT_THAT(run.rows(), ElementsAre("YES, EXIT", "NO, RETURN TO GAME"));
+}
+
+TEST(ControlSettings, ADesktopListsNoTouchRows) {
+    MenuGame run(Device::Keyboard, {});
+    run.open();
+    run.choose("CONTROL");
+    EXPECT_THAT(run.rows(), ElementsAre("Autofire:", "Change Gamepad buttons:", "Reset GamePad Buttons:"));
+}
+
+class Rebinding : public testing::Test {
+protected:
+    Rebinding() {
+        run.open();
+        run.choose("CONTROL");
+        run.choose("Change Gamepad");
+    }
+
+    void answer(PadButton button) {
+        run.host.tapButton(button);
+        run.wait(1.2);
+    }
+
+    auto buttonOf(std::string_view action) { return run.game()._controllers->getButtonFromAction(action); }
+
+    MenuGame run{Device::Gamepad};
+};
+
+TEST_F(Rebinding, RefusesTheShootButtonForTheBombAndKeepsThePair) {
+    EXPECT_FALSE(run.game().menu->visible);
+    answer(PadButton::Top);
+    answer(PadButton::Top);
+    EXPECT_EQ(run.game().GUI->message(), "PRESS BUTTON FOR... BOMB");
+    answer(PadButton::Bottom);
+    EXPECT_EQ(run.game().GUI->message(), "ALL DONE");
+    EXPECT_TRUE(run.game().menu->visible);
+    EXPECT_EQ(run.screenID(), "controllers");
+
+    run.restart();
+    EXPECT_EQ(buttonOf("shoot"), PadButton::Top);
+    EXPECT_EQ(buttonOf("bomb"), PadButton::Bottom);
+}
+
+TEST_F(Rebinding, AResetGivesDisplacedButtonsTheirActionsBack) {
+    answer(PadButton::Top);
+    answer(PadButton::Left);
+    run.device = Device::Keyboard;
+    run.choose("Reset GamePad");
+    EXPECT_EQ(buttonOf("ouya_y"), PadButton::Top);
+    EXPECT_EQ(buttonOf("ouya_u"), PadButton::Left);
+    run.restart();
+    EXPECT_EQ(buttonOf("shoot"), PadButton::Bottom);
+}
+
+TEST_F(Rebinding, ATimeOutStoresNothingAndBringsTheMenuBack) {
+    answer(PadButton::L1);
+    run.wait(10);
+    EXPECT_EQ(run.game().GUI->message(), "ERROR BINDING");
+    EXPECT_TRUE(run.game().menu->visible);
+    EXPECT_EQ(buttonOf("shoot"), PadButton::L1);
+    EXPECT_EQ(GameVars::customButtonsString, "");
+}
+
+TEST_F(Rebinding, EndsWhenTheMenuIsClosedUnderIt) {
+    run.game().revealMenu(false);
+    run.step();
+    answer(PadButton::L1);
+    run.wait(11);
+    EXPECT_EQ(buttonOf("shoot"), PadButton::Bottom);
+    EXPECT_FALSE(run.game().menu->visible);
+}
+
+TEST(Cheats, ActOnTheRunningStageAndTheResetSparesItAndTheGamepads) {
+    MenuGame run;
+    run.factories = gameFactories();
+    run.restart();
+    ASSERT_TRUE(run.enterStage(6));
+    run.wait(3);
+    GameVars::cheatsMenu = true;
+    GameVars::hiScorePoints = 90000;
+    run.open();
+    run.choose(" [CHEATS]");
+    run.raise("POWER UP");
+    EXPECT_EQ(run.state<InGame>()->player->currentPowerUp, 2);
+
+    run.choose("RESET");
+    EXPECT_EQ(GameVars::hiScorePoints, 5000);
+    EXPECT_EQ(GameVars::gameRunCount, 0);
+    EXPECT_TRUE(GameVars::ALLOW_GAMEPADS);
+    EXPECT_EQ(run.game().gameVars.currentLevel, 6);
+
+    run.choose("GO TO NEXT");
+    EXPECT_TRUE(run.runUntil([&] { return !run.game().isInStage(); }, 10));
+}
+
+}  // namespace
+}  // namespace zumlet
