@@ -55,9 +55,11 @@ TextFormat tallyFormat() {
 void setUpLine(TextField& line, std::string_view text, double top) {
     line.format = tallyFormat();
     line.setText(text);
-    line.setSize(GameVars::SCREEN_X, GameVars::SCREEN_Y);
-    line.setSize(GameVars::SCREEN_X, line.textBounds().height + GameVars::scaled(50));
-    line.y = top;
+    const double margin = GameVars::SCREEN_FRAME / 2.0;
+    const double width = GameVars::SCREEN_X - 2 * margin;
+    line.setSize(width, GameVars::SCREEN_Y);
+    line.setSize(width, line.textBounds().height + GameVars::scaled(50));
+    line.setPosition(margin, top);
 }
 
 }  // namespace

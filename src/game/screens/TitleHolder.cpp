@@ -11,6 +11,7 @@ constexpr double SPLASH_SPIN = -0.01;  // radians a frame
 constexpr double ONE_TURN = 6.28;
 constexpr double BOTTOM_ROW_Y = 590;
 constexpr double CONTINUE_Y = 430;
+constexpr double BUTTON_TIP = 26;
 constexpr double SIDE_BUTTON_GAP = 20;
 constexpr int GAMES_BEFORE_PROMOTION = 7;
 constexpr Color WHITE = 0xFFFFFF;
@@ -26,6 +27,12 @@ Texture picture(std::string_view name) {
 void setLabel(Button& button, std::string_view text, double size, HAlign align, Color color = WHITE) {
     button.label().format = {Assets::FONT_SIMPLE_NAME, size, color, align, VAlign::Centre, TextFit::Shrink};
     button.label().setText(text);
+}
+
+/// Keeps the text clear of the button's pointed ends.
+void insetLabel(Button& button, double left, double right) {
+    button.label().x = left;
+    button.label().setSize(button.width() - left - right, button.height());
 }
 
 }  // namespace
@@ -101,6 +108,11 @@ void TitleHolder::drawGameButtons() {
     difficultyBtn.setPosition(GameVars::SCREEN_X - GameVars::SCREEN_FRAME / 2.0 - difficultyBtn.width(),
                               playBtn.y + (playBtn.height() - difficultyBtn.height()) / 2);
     difficultyBtn.alpha = 0;
+
+    const double tip = scaled(BUTTON_TIP);
+    insetLabel(optionsBtn, 0, 1.5 * tip);
+    insetLabel(difficultyBtn, tip, tip);
+    insetLabel(playBtn, 0, playBtnX() + playBtn.width() - difficultyBtn.x + tip / 2);
 }
 
 void TitleHolder::drawSideButtons() {

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "game/core/Gui.h"
+#include "game/screens/AfterStageTest.h"
+#include "game/screens/InterludeAds.h"
+
+namespace zumlet {
+namespace {
+
+using testing::ElementsAre;
+
+class InterludeTest : public AfterStageTest {
+protected:
+    InterludeTest() { boot(); }
+};
+
+TEST_F(InterludeTest, CountsSecondsAndKillsAndSavesBeforeAndAfterTheBonus) {
+    game().setPoints(1000);
+    clearStage(12, 3, {{2, 20}, {10, 10}});
+    EXPECT_EQ(game().loadSavedGame()->SAVED_LEVEL, 13);
+    EXPECT_EQ(game().loadSavedGame()->SAVED_SCORE, 1000);
+
+    std::vector<std::string> shown;
+    ASSERT_TRUE(runUntil([&] {
+        const std::string lines = interlude().scoreText() + "/" + interlude().bonusText();
+        if (shown.empty() || shown.back() != lines) shown.push_back(lines);
+        return interlude().isTallyOver();
+    }));
+    EXPECT_THAT(shown, ElementsAre("SCORE: 1.000/PREPARE FOR BONUS SCORE", "SCORE: 1.000/2 SECONDS x 50 = 50",
+                                   "SCORE: 1.000/1 SECONDS x 50 = 100", "SCORE: 1.000/0 SECONDS x 50 = 150",
+                                   "SCORE: 1.000/150", "/", "30 x 600 = 18.000/MINIONS KILLED: 30",
+                                   "FINAL SCORE: 19.150/PRESS TO CONTINUE WITH NEXT LEVEL!"));
+    EXPECT_FALSE(interlude().hasFilter());
+    wait(2);
+    EXPECT_EQ(game().gameVars.score, 19150);
+    EXPECT_EQ(game().gameVars.gameStats.getTotalKillsInt(), 30);
+
+    ASSERT_TRUE(pressToLeave());
+    EXPECT_EQ(game().loadSavedGame()->SAVED_SCORE, 19150);
+    ASSERT_TRUE(runUntil([this] { return game().isInStage(); }));
+    EXPECT_EQ(game().gameVars.currentLevel, 13);
+}
+
+TEST_F(InterludeTest, PressesCutTheWaitsExceptThoseThatShowAResult) {
+    clearStage(3, 0, {{2, 1}, {10, 1}});
+    int frames = 0;
+    for (; !interlude().isTallyOver(); ++frames) press('Z');
+    EXPECT_EQ(frames, 2 + (120 + 2) + (70 + 2));
+}
+
+TEST_F(InterludeTest, CannotBeLeftUntilTheNextStageHasLoaded) {
+    host.slowDisk = true;
+    clearStage(5);
+    ASSERT_TRUE(runToEndOfTally());
+    EXPECT_FALSE(pressToLeave());
+    host.slowDisk = false;
+    wait(1);
+    EXPECT_TRUE(pressToLeave());
+}
+
+TEST_F(InterludeTest, TheFrogOpensTheSecretStagesTooLateForThisInterlude) {
+    clearStage(14, 0, {{44, 1}});
+    EXPECT_TRUE(game().gameVars.gameStats.secretLevelEnabled);
+    EXPECT_EQ(game().gameVars.currentLevel, 19);
+}
+
+struct GameWithAds : Main {
+    using Main::Main;
+    bool checkDisplayAd() override { return GameVars::hasAds; }
+    bool showAd(double, double) override { return canShowAds; }
+    void removeAd() override { ++adsRemoved; }
+    void showInterlude() override { enterState(std::make_unique<InterludeAds>(gameVars)); }
+
+    bool canShowAds = true;
+    int adsRemoved = 0;
+};
+
+class InterludeAdsTest : public AfterStageTest {
+protected:
+    InterludeAdsTest() : store(boot<GameWithAds>()) { GameVars::hasAds = true; }
+
+    void finishTally() {
+        clearStage(5, 0, {{2, 4}});
+        ASSERT_TRUE(runToEndOfTally());
+    }
+
+    const Button& button() { return state<InterludeAds>()->continueButton(); }
+
+    /// Four kills on stage 5 are worth 1000.
+    void expectLeftWithTheBonusSaved() {
+        step();
+        EXPECT_FALSE(state<Interlude>());
+        EXPECT_EQ(game().loadSavedGame()->SAVED_SCORE, 1000);
+    }
+
+    GameWithAds& store;
+};
+
+TEST_F(InterludeAdsTest, WithAdvertsOffAPressLeaves) {
+    GameVars::hasAds = false;
+    finishTally();
+    press('Z');
+    expectLeftWithTheBonusSaved();
+}
+
+TEST_F(InterludeAdsTest, TheButtonAppearsWithTheAdvertAndTakesItAway) {
+    finishTally();
+    ASSERT_FALSE(pressToLeave());
+    EXPECT_FALSE(button().visible);
+    store.adPresented.emit();
+    wait(9);
+    EXPECT_EQ(game().GUI->message(), "");
+    tap(button());
+    expectLeftWithTheBonusSaved();
+    EXPECT_EQ(store.adsRemoved, 1);
+}
+
+TEST_F(InterludeAdsTest, AnAdvertThatNeverComesHoldsUpNoGamepadPlayerForGood) {
+    finishTally();
+    ASSERT_FALSE(pressToLeave());
+    wait(8.1);
+    EXPECT_EQ(game().GUI->message(), "No advert is available right now.");
+    ASSERT_FALSE(pressToLeave());
+    wait(13);
+    press('Z');
+    expectLeftWithTheBonusSaved();
+}
+
+TEST_F(InterludeAdsTest, WithoutAnyAdvertTheButtonSlidesIn) {
+    store.canShowAds = false;
+    finishTally();
+    ASSERT_FALSE(pressToLeave());
+    EXPECT_EQ(game().GUI->message(), "No advert is available right now.");
+    wait(13);
+    tap(button());
+    expectLeftWithTheBonusSaved();
+    EXPECT_EQ(store.adsRemoved, 0);
+}
+
+}  // namespace
+}  // namespace zumlet

@@ -1,0 +1,174 @@
+#include "game/screens/Welcome.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/core/Gui.h"
+#include "game/core/Menu.h"
+#include "game/data/BuildSettings.h"
+#include "harness/GameHarness.h"
+
+namespace zumlet {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr double ENTRANCE_SECONDS = 7;
+
+class WelcomeTest : public testing::Test, public GameHarness {
+protected:
+    WelcomeTest() : GameHarness({.capabilities = TestHost::phone({1280, 720})}) { recordAnalytics(); }
+
+    TitleHolder& title() { return *state<Welcome>()->mainHolder; }
+    static bool isOnScreen(const Node& node) { return node.x < GameVars::SCREEN_X && node.bounds().bottom() > 0; }
+
+    void showTitleAgain() {
+        game().gotoTitleScreen();
+        step();
+        ASSERT_TRUE(runToTitleScreen());
+        wait(ENTRANCE_SECONDS);
+    }
+
+    void visitOptions() {
+        tap(title().optionsBtn);
+        ASSERT_TRUE(game().menu->isVisible);
+        game().revealMenu(false);
+        wait(1);
+    }
+};
+
+TEST_F(WelcomeTest, AFirstRunOffersOnlyANewGameWhichStartsStageOne) {
+    boot();
+    wait(ENTRANCE_SECONDS);
+    EXPECT_FALSE(isOnScreen(title().continueBtn) || isOnScreen(title().rateBtn) || isOnScreen(title().pellixBtn) ||
+                 isOnScreen(title().googleServicesBtn));
+    press(key::SPACE);
+    step();
+    ASSERT_TRUE(state<Welcome>());
+
+    tap(title().playBtn.localToStage({20, 20}));
+    ASSERT_TRUE(runUntil([this] { return game().isInStage(); }));
+    EXPECT_EQ(game().gameVars.currentLevel, 1);
+    EXPECT_EQ(GameVars::gameRunCount, 2);
+    EXPECT_THAT(analytics, AllOf(Contains("Welcome"), Contains("new-game"),
+                                 Contains("GamePlay (Others)|set-game-difficulty|#:0")));
+}
+
+TEST_F(WelcomeTest, ContinuesTheGameSavedInAnEarlierRun) {
+    boot();
+    game().gameVars.currentLevel = 6;
+    game().setPoints(1234);
+    game().saveGame();
+
+    boot();
+    wait(ENTRANCE_SECONDS);
+    EXPECT_THAT(title().continueInfoText.text(), EndsWith(": NORMAL"));
+    tap(title().continueBtn);
+    ASSERT_TRUE(runUntil([this] { return game().isInStage(); }));
+    EXPECT_EQ(game().gameVars.currentLevel, 6);
+    EXPECT_EQ(game().gameVars.score, 1234);
+}
+
+TEST_F(WelcomeTest, TheDifficultyCyclesThroughWhatIsUnlocked) {
+    struct Case {
+        int tier;
+        int from;
+        std::vector<int> cycle;
+    };
+    boot();
+    for (const Case& c : {Case{0, 0, {1, -1, 0}}, Case{1, 0, {1, 3, 2, -1}}, Case{2, 1, {3, 2, 4, -1}}, Case{0, 5, {0}},
+                          Case{2, 6, {0}}}) {
+        GameVars::CURRENT_MAX_DIFFICULTY = c.tier;
+        GameVars::setDifficulty(c.from);
+        for (const int expected : c.cycle) {
+            press('X');
+            EXPECT_EQ(GameVars::DIFFICULTY_LEVEL, expected) << "tier " << c.tier;
+            EXPECT_EQ(title().difficultyBtn.label().text(), game().getDifficultyText(expected));
+        }
+    }
+}
+
+TEST_F(WelcomeTest, TheMenuKeyOpensTheMenuAndTheScreenThenHearsNoKeys) {
+    boot();
+    press(key::ESCAPE);
+    step(3);
+    EXPECT_TRUE(game().menu->isVisible);
+    press('X');
+    EXPECT_EQ(GameVars::DIFFICULTY_LEVEL, GameVars::LEVEL_NORMAL);
+}
+
+TEST_F(WelcomeTest, TheCheatGestureCountsOnlyBeforeTheFirstVisitToOptions) {
+    const auto gesture = [this] {
+        for (int i = 0; i < Welcome::DIFFICULTY_PRESSES_FOR_CHEATS; ++i) tap(title().difficultyBtn);
+        visitOptions();
+    };
+    boot();
+    wait(ENTRANCE_SECONDS);
+    visitOptions();
+    gesture();
+    EXPECT_FALSE(GameVars::cheatsMenu);
+
+    showTitleAgain();
+    gesture();
+    EXPECT_TRUE(GameVars::cheatsMenu);
+    EXPECT_EQ(GameVars::SCORE_UNIT, 0);
+}
+
+TEST_F(WelcomeTest, ManyVisitsToOptionsChooseRetro) {
+    boot();
+    wait(ENTRANCE_SECONDS);
+    for (int i = 1; i < Welcome::OPTIONS_PRESSES_FOR_RETRO; ++i) visitOptions();
+    EXPECT_EQ(GameVars::DIFFICULTY_LEVEL, GameVars::LEVEL_NORMAL);
+    visitOptions();
+    EXPECT_EQ(title().difficultyBtn.label().text(), "RETRO");
+    EXPECT_TRUE(state<Welcome>()->filter<PixelateFilter>());
+}
+
+TEST_F(WelcomeTest, ARegularPlayerIsOfferedTheLinks) {
+    boot();
+    GameVars::gameRunCount = 8;
+    GameVars::appID = "org.example.zumlet";
+    GameVars::MARKET_ID = "GPLAY";
+    showTitleAgain();
+    for (Button* button : {&title().logoBtn, &title().rateBtn, &title().pellixBtn, &title().shareBtn}) tap(*button);
+    EXPECT_THAT(host.openedLinks, ElementsAre(BuildSettings::STUDIO_URL, HasSubstr("id=org.example.zumlet"),
+                                              BuildSettings::OTHER_GAME_URL));
+    EXPECT_THAT(host.clipboard, AllOf(HasSubstr(" 5.000 "), EndsWith("id=org.example.zumlet")));
+    EXPECT_TRUE(GameVars::pellixAttackClicked);
+}
+
+struct GameWithServices : Main {
+    using Main::Main;
+    void tryToSignUp() override { ++signIns; }
+    void submitScore(int board, int score) override { lastSubmitted = {board, score}; }
+    void viewHiScores(int board) override { boardsViewed.push_back(board); }
+
+    int signIns = 0;
+    std::pair<int, int> lastSubmitted;
+    std::vector<int> boardsViewed;
+};
+
+TEST_F(WelcomeTest, KeepsTheGameServicesUpToDate) {
+    auto& services = boot<GameWithServices>();
+    GameVars::canHaveGameServices = GameVars::CONNECTED_TO_INTERNET = GameVars::displayHighScoreInWelcome = true;
+    services.gameVars.gameStats.totalKills[2] = 7;
+    showTitleAgain();
+    EXPECT_EQ(services.lastSubmitted, std::pair(Main::TOTAL_KILLS_BOARD, 7));
+    EXPECT_EQ(services.signIns, 0);
+    tap(title().googleServicesBtn);
+    EXPECT_EQ(services.signIns, 1);
+    wait(3);
+    EXPECT_FALSE(isOnScreen(title().googleServicesBtn));
+
+    GameVars::gameRunCount = 5;
+    showTitleAgain();
+    EXPECT_EQ(services.signIns, 2);
+    EXPECT_THAT(services.boardsViewed, ElementsAre(GameVars::LEVEL_NORMAL));
+}
+
+}  // namespace
+}  // namespace zumlet
