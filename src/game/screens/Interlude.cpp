@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/display/Quad.h"
 #include "game/actors/ParticleEmitter.h"
 #include "game/core/Assets.h"
 #include "game/core/FXPlayer.h"
@@ -22,6 +23,10 @@ constexpr int FROG = 44;
 constexpr int UNITS_PER_BONUS = 10;
 constexpr double STAR_SPIN = 0.04;  // radians a frame
 constexpr double SATURATION_STEP = 0.08;
+
+// Dims the meadow, against whose flowers the tally would be hard to read.
+constexpr Color SHADE_COLOUR = 0x0C1C3A;
+constexpr double SHADE_ALPHA = 0.45;
 
 // The tally's pauses, in frames at 60 a second.
 constexpr int OPENING_PAUSE = 120;
@@ -83,6 +88,7 @@ void Interlude::initialize() {
     loadNextAssets();
     game().GUI->show(false);
     spawn<BackgroundSystem>(*this, Assets::LEVEL_MAIN_MENU, true).update(0);
+    add<Quad>(GameVars::SCREEN_X, GameVars::SCREEN_Y, SHADE_COLOUR).alpha = SHADE_ALPHA;
     drawBanner();
     drawTexts();
     drawKillsTable();
