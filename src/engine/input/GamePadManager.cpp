@@ -18,7 +18,7 @@ GamePadManager::GamePadManager(Runtime& runtime, Actions& actions) : _runtime(ru
     _hostEvents.push_back(
         events.padButton.connect([this](int id, PadButton button, bool down) { setDown(id, button, down); }));
     _hostEvents.push_back(events.padStick.connect([this](int id, PadStick stick, Point tilt) {
-        if (GamePad* pad = connectedPad(id)) pad->setTilt(stick, _runtime.isPaused() ? Point{} : tilt);
+        if (GamePad* pad = connectedPad(id)) pad->setTilt(stick, _runtime.isRunning() ? tilt : Point{});
     }));
 }
 
@@ -50,7 +50,7 @@ void GamePadManager::unplug(int id) {
 
 void GamePadManager::setDown(int id, PadButton button, bool down) {
     GamePad* pad = connectedPad(id);
-    if (!pad || (down && _runtime.isPaused())) return;
+    if (!pad || (down && !_runtime.isRunning())) return;
     bool taken = false;
     if (down) _pressing.emit(button, taken);
     if (!taken) pad->setDown(button, down);

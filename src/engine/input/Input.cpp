@@ -8,7 +8,7 @@ namespace zumlet {
 
 Input::Input(Runtime& runtime) : keyboard(_actions), gamePads(runtime, _actions) {
     _key = runtime.events.key.connect([this, &runtime](const KeyEvent& event) {
-        const bool meantForOthers = event.consumed || runtime.isPaused();
+        const bool meantForOthers = event.consumed || !runtime.isRunning();
         if (!event.down || !meantForOthers) keyboard.setDown(event.code, event.down);
     });
     _deactivated = runtime.events.deactivated.connect([this] {

@@ -15,7 +15,8 @@ Runtime::~Runtime() {
 
 void Runtime::step() {
     _host.pollEvents(events);
-    if (_paused) return;
+    tick.emit();
+    if (!isRunning()) return;
     const double seconds = 1.0 / _frameRate;
     _now += seconds;
     timers.emit();

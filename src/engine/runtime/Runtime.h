@@ -21,7 +21,7 @@ public:
 
     Host& host() const { return _host; }
 
-    /// One frame: `events`, and unless paused, `timers`, `frameStart` and `frame`.
+    /// One frame: `events` and `tick`, then unless paused or suspended `timers`, `frameStart` and `frame`.
     void step();
 
     int frameRate() const { return _frameRate; }
@@ -35,10 +35,26 @@ public:
     void resume() { _paused = false; }
     bool isPaused() const { return _paused; }
 
+    /// Stops the clock for as long as it lives, while something else covers the game. Unlike a paused game, a suspended
+    /// one is still drawn.
+    class Suspension {
+    public:
+        Suspension() { ++current()._suspensions; }
+        Suspension(const Suspension&) = delete;
+        Suspension& operator=(const Suspension&) = delete;
+        ~Suspension() { --current()._suspensions; }
+    };
+
+    /// Neither paused nor suspended: input is meant for the game.
+    bool isRunning() const { return !_paused && _suspensions == 0; }
+
     /// Uniform in [0, 1).
     double random();
 
     HostEvents events;
+
+    /// Every step, running or not.
+    Signal<> tick;
 
     /// Where a `Timer` looks at the clock.
     Signal<> timers;
@@ -57,6 +73,7 @@ private:
     int _frameRate = 60;
     double _now = 0;
     bool _paused = false;
+    int _suspensions = 0;
 };
 
 }  // namespace zumlet

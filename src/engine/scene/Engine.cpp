@@ -12,7 +12,7 @@ Engine::Engine(Host& host)
     _connections.push_back(runtime.frameStart.connect([this](double seconds) { startFrame(seconds); }));
     _connections.push_back(runtime.events.pointer.connect([this](const PointerEvent& event) {
         stage.setWindowSize(runtime.host().drawableSize());
-        stage.queuePointer(event);
+        if (runtime.isRunning() || event.kind != PointerEvent::Kind::Down) stage.queuePointer(event);
     }));
     _connections.push_back(runtime.events.contextRestored.connect([this] {
         if (_renderer) _renderer->contextRestored();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/Leaderboards.h"
+
+namespace zumlet {
+
+struct NakamaSession {
+    std::string token;
+    std::string refreshToken;
+};
+
+// Each gives nothing for an answer that is malformed.
+std::optional<NakamaSession> parseNakamaSession(std::string_view answer);
+std::optional<std::string> parseNakamaOwner(std::string_view recordAnswer);
+Leaderboards::Listing parseNakamaListing(std::string_view answer, std::string_view playerId);
+
+}  // namespace zumlet

@@ -1,0 +1,106 @@
+#include "engine/services/NakamaLeaderboards.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/services/InstallationId.h"
+
+namespace zumlet {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t DEVICE_ID_DIGITS = 32;
+constexpr long UNAUTHORISED = 401;
+constexpr const char* JSON_BODY = "Content-Type: application/json";
+constexpr const char* MALFORMED = "the answer is malformed";
+
+std::string pathOf(const Board& board) {
+    return "/v2/leaderboard/" + urlEncode(board.id);
+}
+
+void logFailure(std::string_view what, std::string_view why) {
+    logError("leaderboards: {} failed: {}", what, why);
+}
+
+/// For an answer that was of no use, whatever its status.
+std::string whyUseless(const HttpResponse& response) {
+    return response.succeeded() ? MALFORMED : response.failure;
+}
+
+}  // namespace
+
+NakamaLeaderboards::NakamaLeaderboards(std::string_view address, std::string_view serverKey, HttpOptions http)
+    : _address(address), _serverKey(serverKey), _http(std::move(http)) {}
+
+void NakamaLeaderboards::authenticate(std::function<void(const std::string&)> done) {
+    const std::string deviceId =
+        installationId(Runtime::current().host().encryptedStore(), "services/deviceId", DEVICE_ID_DIGITS);
+    HttpRequest request{_address + "/v2/account/authenticate/device?create=true", {JSON_BODY}, _serverKey};
+    request.body = json{{"id", deviceId}}.dump();
+    _http.send(std::move(request),
+               [this, signOuts = _signOuts, report = std::move(done)](const HttpResponse& response) {
+                   if (signOuts != _signOuts) return;
+                   const auto session = response.succeeded() ? parseNakamaSession(response.body) : std::nullopt;
+                   if (session) _session = session;
+                   report(session ? "" : whyUseless(response));
+               });
+}
+
+void NakamaLeaderboards::call(const std::string& path, const std::string& body, const HttpClient::Answer& answer,
+                              bool mayRenew) {
+    HttpRequest request{_address + path, {JSON_BODY, "Authorization: Bearer " + _session->token}, {}, body};
+    _http.send(std::move(request), [=, this](const HttpResponse& response) {
+        if (response.status != UNAUTHORISED || !mayRenew || !_session) return answer(response);
+        authenticate([=, this](const std::string& failure) {
+            if (!failure.empty()) return answer({.failure = failure});
+            call(path, body, answer, false);
+        });
+    });
+}
+
+void NakamaLeaderboards::signIn(std::function<void(bool)> done) {
+    authenticate([this, report = std::move(done)](const std::string& failure) {
+        if (!failure.empty()) {
+            logFailure("signing in", failure);
+            _session.reset();
+        }
+        report(failure.empty());
+    });
+}
+
+void NakamaLeaderboards::signOut() {
+    ++_signOuts;
+    if (!_session) return;
+    const json tokens{{"token", _session->token}, {"refresh_token", _session->refreshToken}};
+    call(
+        "/v2/session/logout", tokens.dump(),
+        [](const HttpResponse& response) {
+            // A session that has expired is over already.
+            if (!response.succeeded() && response.status != UNAUTHORISED) logFailure("signing out", response.failure);
+        },
+        false);
+    _session.reset();
+}
+
+void NakamaLeaderboards::submit(const Board& board, int score) {
+    if (!_session) return;
+    call(pathOf(board), json{{"score", std::to_string(score)}}.dump(), [this](const HttpResponse& response) {
+        const auto owner = response.succeeded() ? parseNakamaOwner(response.body) : std::nullopt;
+        if (!owner) return logFailure("submitting a score", whyUseless(response));
+        _playerId = *owner;
+    });
+}
+
+void NakamaLeaderboards::list(const Board& board, std::function<void(Listing)> done) {
+    if (!_session) return;
+    call(fmt::format("{}?limit={}", pathOf(board), LISTED_ROWS), {},
+         [this, report = std::move(done)](const HttpResponse& response) {
+             const Listing rows = response.succeeded() ? parseNakamaListing(response.body, _playerId) : std::nullopt;
+             if (!rows) logFailure("listing a board", whyUseless(response));
+             report(rows);
+         });
+}
+
+}  // namespace zumlet

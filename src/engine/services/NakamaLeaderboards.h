@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/services/HttpClient.h"
+#include "engine/services/Leaderboards.h"
+#include "engine/services/NakamaAnswers.h"
+
+namespace zumlet {
+
+/// The boards on a Nakama server. The player is this device, known by a random id in the encrypted store. A request
+/// that meets an expired token signs in again and is repeated once.
+class NakamaLeaderboards : public Leaderboards {
+public:
+    NakamaLeaderboards(std::string_view address, std::string_view serverKey, HttpOptions http);
+
+    void signIn(std::function<void(bool)> done) override;
+    void signOut() override;
+    bool isSignedIn() const override { return _session.has_value(); }
+    void submit(const Board& board, int score) override;
+    void list(const Board& board, std::function<void(Listing)> done) override;
+
+private:
+    /// `done` gets why it failed, or an empty text.
+    void authenticate(std::function<void(const std::string& failure)> done);
+    void call(const std::string& path, const std::string& body, const HttpClient::Answer& answer, bool mayRenew = true);
+
+    std::string _address;
+    std::string _serverKey;
+    std::optional<NakamaSession> _session;
+    std::string _playerId;  ///< Known from the first score submitted.
+    int _signOuts = 0;
+    HttpClient _http;
+};
+
+}  // namespace zumlet
