@@ -3,6 +3,7 @@
 #include "game/core/Gui.h"
 #include "game/screens/AfterStageTest.h"
 #include "game/screens/InterludeAds.h"
+#include "game/stage/InGame.h"
 
 namespace zumlet {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(InterludeTest, TheFrogOpensTheSecretStagesTooLateForThisInterlude) {
     clearStage(14, 0, {{44, 1}});
     EXPECT_TRUE(game().gameVars.gameStats.secretLevelEnabled);
     EXPECT_EQ(game().gameVars.currentLevel, 19);
+}
+
+TEST_F(InterludeTest, AGameGoesFromTitleToTitleAndContinuesAfterARestart) {
+    const auto runToStage = [this] { return runUntil([this] { return state<InGame>() != nullptr; }); };
+    press('Z');
+    ASSERT_TRUE(runToStage());
+    wait(2);
+    state<InGame>()->stageCompleted();
+    ASSERT_TRUE(runUntil([this] { return state<Interlude>() != nullptr; }));
+    ASSERT_TRUE(runToEndOfTally());
+    ASSERT_TRUE(pressToLeave());
+    ASSERT_TRUE(runToStage());
+    game().gameOver();
+    ASSERT_TRUE(runToTitleScreen());
+
+    boot();
+    press(key::SPACE);
+    ASSERT_TRUE(runToStage());
+    EXPECT_EQ(game().gameVars.currentLevel, 2);
 }
 
 struct GameWithAds : Main {
