@@ -33,4 +33,7 @@ private:
     std::unique_ptr<AnalyticsTracker> _tracker;
 };
 
+/// A desktop build would report in the very same way.
+using GoogleAnalyticsDesktop = GoogleAnalytics;
+
 }  // namespace zumlet

@@ -1,29 +1,32 @@
 #include "game/core/StoreLinks.h"
 
-#include <fmt/core.h>
-
 #include "engine/runtime/Runtime.h"
 #include "game/data/BuildSettings.h"
+#include "game/util/Strings.h"
 
 namespace zumlet {
 namespace {
 
-std::string ratePage(std::string_view appID, std::string_view marketID) {
-    if (marketID == Market::GOOGLE_PLAY) return fmt::format("market://details?id={}&showAllReviews=true", appID);
-    if (marketID == Market::APPLE_APP_STORE) return fmt::format("https://apps.apple.com/app/{}", appID);
-    if (marketID == Market::SAMSUNG_APPS) return fmt::format("samsungapps://ProductDetail/{}", appID);
-    return std::string(BuildSettings::STUDIO_URL);
+std::string linkTo(std::string_view form, std::string_view appID) {
+    return Strings::strReplace("%ID%", appID, form);
+}
+
+std::string_view rateForm(std::string_view marketID) {
+    if (marketID == Market::GOOGLE_PLAY) return BuildSettings::RATE_URL_GPLAY;
+    if (marketID == Market::APPLE_APP_STORE) return BuildSettings::RATE_URL_IOS;
+    if (marketID == Market::SAMSUNG_APPS) return BuildSettings::RATE_URL_S;
+    return BuildSettings::STUDIO_URL;
 }
 
 }  // namespace
 
 void Rate::openRatePage(std::string_view appID, std::string_view marketID) {
-    Runtime::current().host().openLink(ratePage(appID, marketID));
+    Runtime::current().host().openLink(linkTo(rateForm(marketID), appID));
 }
 
 std::string App::returnURL(std::string_view packageID) {
     if (packageID.empty()) return std::string(BuildSettings::STUDIO_URL);
-    return fmt::format("https://play.google.com/store/apps/details?id={}", packageID);
+    return linkTo(BuildSettings::STORE_PAGE_URL, packageID);
 }
 
 }  // namespace zumlet

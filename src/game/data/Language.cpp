@@ -84,6 +84,16 @@ constexpr Text TEXTS[] = {
      "Hey, echa un vistazo a este juego molón llamado Zumlet. Puedes batir mi marca de %SCORE% puntos? "},
     {&L::SHARE_COPIED, "COPIED! PASTE IT TO YOUR FRIENDS.", "COPIADO! PEGALO Y COMPARTELO."},
 
+    {&L::BOARDS_TITLE, "Leaderboards", "Clasificaciones"},
+    {&L::BOARD_SCORES, "BEST SCORES", "MEJORES PUNTUACIONES"},
+    {&L::BOARD_KILLS, "BUGS BEATEN", "BICHOS MACHACADOS"},
+    {&L::BOARDS_CLOSE, "CLOSE", "CERRAR"},
+    {&L::BOARDS_LOADING, "Loading...", "Cargando..."},
+    {&L::BOARDS_EMPTY, "No scores yet. Be the first!", "Aún no hay puntuaciones. ¡Estrena la lista!"},
+    {&L::BOARDS_FAILED, "The scores could not be fetched.\nPlease try again later.",
+     "No se pudieron cargar las puntuaciones.\nInténtalo más tarde."},
+    {&L::BOARDS_YOU, "You", "Tú"},
+
     // HUD messages
     {&L::POINTS, "POINTS", "PUNTOS"},
     {&L::WELCOME_NOGPU, "WARNING: GPU NOT ENABLED!", "ADVERTENCIA: GPU NO HABILITADA!"},

@@ -13,7 +13,7 @@ MainMobile::~MainMobile() = default;
 void MainMobile::constructor() {
     displaySplashScreen();
     initMobileFeatures();
-    analytics_ID = BuildSettings::MOBILE_ANALYTICS_ID;
+    analytics_ID = BuildSettings::ANALYTICS_ID;
 }
 
 void MainMobile::displaySplashScreen() {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/services/LeaderboardView.h"
+#include "game/variants/StoreSettings.h"
+
+namespace zumlet {
+
+namespace ui {
+class Theme;
+}
+
+/// The game's two leaderboards and their view, on a server or on the device. Scores and views are refused while the
+/// player is not signed in.
+class GoogleGamesService {
+public:
+    /// It signs in at once. The view goes into `layer`.
+    GoogleGamesService(const StoreSettings& settings, DisplayStage& stage, Container& layer);
+    ~GoogleGamesService();
+
+    Signal<> userPresent;     ///< Signing in has succeeded,
+    Signal<> suspend;         ///< or failed.
+    Signal<> locationChange;  ///< The view has been dismissed.
+
+    void signIn();
+    void signOut() { _boards->signOut(); }
+
+    void submitScore(int score, std::string_view leaderBoard);
+
+    /// One board, or all of them.
+    void showAllLeaderboards(std::optional<std::string_view> leaderBoardID = std::nullopt);
+
+    static std::string_view getLeaderboardFromLevel(int difficultyLevel);
+
+    /// Null unless it is open.
+    const LeaderboardView* view() const { return _view.get(); }
+
+private:
+    LeaderboardLook look();
+
+    DisplayStage& _stage;
+    Container& _layer;
+    std::vector<Board> _allBoards;
+    std::unique_ptr<Leaderboards> _boards;
+    std::unique_ptr<ui::Theme> _theme;
+    std::unique_ptr<LeaderboardView> _view;
+    Connection _dismissed;
+};
+
+}  // namespace zumlet
