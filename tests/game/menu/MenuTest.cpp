@@ -1,5 +1,6 @@
 #include "game/core/TouchPad.h"
 #include "game/menu/MenuGame.h"
+#include "game/variants/GameFactories.h"
 
 namespace zumlet {
 namespace {
@@ -179,6 +180,26 @@ TEST(MainMenu, EscapeAndStartOpenItAndCloseIt) {
         run.step(3);
         EXPECT_EQ(run.game().menu->isVisible, open);
     }
+}
+
+TEST(WorldSelect, NoPressActsOnBothTheTitleScreenAndTheMenu) {
+    MenuGame run;
+    run.factories = gameFactories();
+    run.restart();
+    GameVars::gameRunCount = 3;
+    run.wait(3);
+    const std::pair<int, std::string_view> PRESSES[] = {
+        {key::ESCAPE, "mainMenu"}, {key::ESCAPE, ""}, {'Z', "levelSelect"}, {'X', ""}, {'Z', "levelSelect"}};
+    for (const auto& [code, screen] : PRESSES) {
+        run.press(code);
+        run.wait(1);
+        EXPECT_EQ(run.screenID(), screen);
+        EXPECT_TRUE(run.game().gameState()->isTitleScreen());
+        EXPECT_EQ(GameVars::DIFFICULTY_LEVEL, GameVars::LEVEL_NORMAL);
+    }
+    run.press('Z');
+    ASSERT_TRUE(run.runToStage());
+    EXPECT_EQ(run.game().gameVars.currentLevel, 1);
 }
 
 TEST(WorldSelect, WorldsOpenByProgressDifficultyAndSecret) {
