@@ -74,7 +74,11 @@ std::unique_ptr<Node> Instructions::createHowToPlayTexts() {
 std::unique_ptr<Node> Instructions::createHowToCollectPollenTexts() {
     auto texts = glowingCaptions(HOW_TO_COLLECT);
     for (std::size_t i = 0; i < texts->childCount(); ++i) {
-        texts->childAt(i).rotation = CustomVector::degreesToRadians(Random::range(-2.5, 0));
+        // Tilted about its corner, a caption as wide as the screen would swing out of it or into the drawings.
+        Node& caption = texts->childAt(i);
+        caption.pivotX = wholePixels(HOW_TO_COLLECT[i].box.width) / 2;
+        caption.x += caption.pivotX;
+        caption.rotation = CustomVector::degreesToRadians(Random::range(-2.5, 0));
     }
     return texts;
 }
