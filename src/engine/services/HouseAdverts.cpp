@@ -5,7 +5,7 @@
 namespace zumlet {
 namespace {
 
-constexpr std::string_view ADVERT = "house_advert";
+constexpr std::string_view ADVERT = "ad_house";
 constexpr std::string_view CLOSE_CONTROL = "ad_close";
 constexpr double CORNER_MARGIN = 20;
 
