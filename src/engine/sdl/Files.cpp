@@ -1,11 +1,11 @@
 #include "engine/sdl/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 
 namespace zumlet {
@@ -26,12 +26,14 @@ std::error_code writeAndSync(int file, std::string_view contents) {
     return ::fsync(file) == 0 ? std::error_code() : lastError();
 }
 
-// Makes a rename last through a power cut. Where the file system cannot, the old file is still whole.
-void syncFolder(const fs::path& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    ::fsync(handle);
-    ::close(handle);
+std::error_code writeNewFile(const fs::path& path, std::string_view contents) {
+    constexpr mode_t OWNER_ONLY = 0600;
+    ::unlink(path.c_str());
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
+    if (file < 0) return lastError();
+    std::error_code error = writeAndSync(file, contents);
+    if (::close(file) != 0 && !error) error = lastError();
+    return error;
 }
 
 }  // namespace
@@ -57,19 +59,21 @@ std::error_code replaceFile(const fs::path& path, std::string_view contents) {
     fs::create_directories(path.parent_path(), error);
     if (error) return error;
 
-    // A name of its own, so that two copies of the game cannot write into one file.
-    std::string temporary = path.string() + ".new-XXXXXX";
-    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) return lastError();
-    error = writeAndSync(file, contents);
-    if (::close(file) != 0 && !error) error = lastError();
-    if (!error) fs::rename(temporary, path, error);
+    const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return lastError();
 
+    // The draft always has the same name, so what a killed game left is swept up by the next save. The lock keeps two
+    // copies of the game out of each other's draft.
+    ::flock(folder, LOCK_EX);
+    const fs::path draft = path.string() + ".new";
+    error = writeNewFile(draft, contents);
+    if (!error) fs::rename(draft, path, error);
     if (error) {
-        ::unlink(temporary.c_str());
+        ::unlink(draft.c_str());
     } else {
-        syncFolder(path.parent_path());
+        ::fsync(folder);  // Makes the rename last through a power cut.
     }
+    ::close(folder);
     return error;
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/runtime/Log.h"
 #include "engine/sdl/AssetFolder.h"
@@ -48,6 +50,54 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldRecordWholeAndNoLitter) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(files.read("save"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, GamesKilledWhileTheySaveLeaveAWholeRecordAndNoPileOfLitter) {
+    constexpr std::size_t LENGTH = 200'000;
+    const auto saveForEver = [this](char letter) {
+        const pid_t child = ::fork();
+        if (child != 0) return child;
+        while (files.write("save", std::string(LENGTH, letter))) continue;
+        ::_exit(1);
+    };
+    files.write("save", std::string(LENGTH, 'a'));
+    for (int round = 0; round < 40; ++round) {
+        const pid_t games[] = {saveForEver('b'), saveForEver('c')};
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        for (const pid_t game : games) {
+            ASSERT_GT(game, 0);
+            ::kill(game, SIGKILL);
+            int status = 0;
+            ::waitpid(game, &status, 0);
+            EXPECT_TRUE(WIFSIGNALED(status)) << "one game's save made the other's fail";
+        }
+        const std::string record = files.read("save").value_or("?");
+        ASSERT_TRUE(record == std::string(LENGTH, record[0])) << record.size();
+    }
+    files.write("save", "last");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, AReadOnlyFolderKeepsItsRecordsAndSaysSo) {
+    constexpr uid_t NOBODY = 65534;
+    const bool isRoot = ::geteuid() == 0;
+    if (isRoot && ::seteuid(NOBODY) != 0) GTEST_SKIP() << "no folder is read-only for root";
+    EncryptedStore encrypted(files);
+    files.write("save", "old");
+    encrypted.write("save", "old");
+    const auto allowWriting = [this](fs::perm_options change) {
+        for (const fs::path& each : {folder, folder / "encrypted"})
+            fs::permissions(each, fs::perms::owner_write, change);
+    };
+    allowWriting(fs::perm_options::remove);
+    EXPECT_FALSE(files.write("save", "new"));
+    EXPECT_FALSE(files.write("more/save", "new"));
+    EXPECT_FALSE(encrypted.write("save", "new"));
+    EXPECT_EQ(errors, 3);
+    EXPECT_EQ(files.read("save"), "old");
+    EXPECT_EQ(encrypted.read("save"), "old");
+    allowWriting(fs::perm_options::add);
+    ASSERT_TRUE(!isRoot || ::seteuid(0) == 0);
 }
 
 TEST_F(StorageTest, AnEncryptedItemOutlastsTheRunAndIsNotInTheClear) {
