@@ -1,6 +1,7 @@
 #include "engine/assets/PictureFile.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int LARGEST_SIDE = 4096;
 constexpr int BYTES_PER_PIXEL = 4;
+constexpr int SMALLEST_ASTC_BLOCK = 4;
 
 constexpr std::array<std::uint8_t, 4> PNG_MARK{0x89, 'P', 'N', 'G'};
 constexpr std::array<std::uint8_t, 2> JPEG_MARK{0xFF, 0xD8};
@@ -60,12 +62,17 @@ PixelSize astcSize(File file) {
     return {littleEndian(file, 7), littleEndian(file, 10)};
 }
 
+// The blocks follow the usual header as one zlib stream: most of an atlas is empty, and all empty blocks are alike.
 bool readAstcBlocks(File file, Bitmap& bitmap) {
     bitmap.format = PixelFormat::Astc;
     bitmap.blockWidth = file[4];
     bitmap.blockHeight = file[5];
-    bitmap.pixels.assign(file.begin() + ASTC_HEADER_BYTES, file.end());
-    return bitmap.blockWidth > 0 && bitmap.blockHeight > 0 && bitmap.hasPixels();
+    if (std::min(bitmap.blockWidth, bitmap.blockHeight) < SMALLEST_ASTC_BLOCK) return false;
+    bitmap.pixels.resize(bitmap.byteCount());
+    const File stream = file.subspan(ASTC_HEADER_BYTES);
+    uLongf size = bitmap.pixels.size();
+    return uncompress(bitmap.pixels.data(), &size, stream.data(), stream.size()) == Z_OK &&
+           size == bitmap.pixels.size();
 }
 
 bool readPixels(File file, Bitmap& bitmap) {

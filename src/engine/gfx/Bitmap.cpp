@@ -15,13 +15,13 @@ void Bitmap::premultiply() {
     }
 }
 
-bool Bitmap::hasPixels() const {
-    if (width <= 0 || height <= 0) return false;
-    if (format == PixelFormat::Rgba) return pixels.size() == std::size_t{4} * width * height;
+std::size_t Bitmap::byteCount() const {
+    if (width <= 0 || height <= 0) return 0;
+    if (format == PixelFormat::Rgba) return std::size_t{4} * width * height;
 
     constexpr std::size_t BYTES_PER_BLOCK = 16;
-    if (blockWidth <= 0 || blockHeight <= 0) return false;
-    return pixels.size() == BYTES_PER_BLOCK * ((width - 1) / blockWidth + 1) * ((height - 1) / blockHeight + 1);
+    if (blockWidth <= 0 || blockHeight <= 0) return 0;
+    return BYTES_PER_BLOCK * ((width - 1) / blockWidth + 1) * ((height - 1) / blockHeight + 1);
 }
 
 std::uint32_t Bitmap::pixelAt(int x, int y) const {

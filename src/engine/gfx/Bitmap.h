@@ -24,8 +24,9 @@ struct Bitmap {
     /// For RGBA pixels as a picture file stores them. Also sets `opaque`.
     void premultiply();
 
-    /// Whether `pixels` holds as many bytes as the size and the format ask for.
-    bool hasPixels() const;
+    /// How many bytes the size and the format ask for.
+    std::size_t byteCount() const;
+    bool hasPixels() const { return !pixels.empty() && pixels.size() == byteCount(); }
 
     /// An RGBA pixel as 0xAARRGGBB.
     std::uint32_t pixelAt(int x, int y) const;

@@ -100,7 +100,8 @@ TEST(PictureFile, DecodesPremultipliedAndRefusesEveryCutFile) {
     EXPECT_EQ(bitmap->pixelAt(3, 1), 0x80808080);
 
     Bytes astc{0x13, 0xAB, 0xA1, 0x5C, 4, 4, 1, 5, 0, 0, 4, 0, 0, 1, 0, 0};
-    astc.resize(astc.size() + 32);
+    const Bytes twoEmptyBlocksDeflated{0x78, 0x9C, 0x63, 0x60, 0xC0, 0x0F, 0x00, 0x00, 0x20, 0x00, 0x01};
+    astc.insert(astc.end(), twoEmptyBlocksDeflated.begin(), twoEmptyBlocksDeflated.end());
     ASSERT_TRUE(decodePicture(astc));
     constexpr std::size_t PNG_TRAILER = 20;  // Checksums and the end mark: every pixel has come by then.
     for (const Bytes& file : {Bytes(PNG.begin(), PNG.end() - PNG_TRAILER), astc}) {

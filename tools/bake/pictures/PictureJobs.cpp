@@ -12,12 +12,17 @@
 namespace zumlet::bake {
 namespace {
 
-constexpr auto VERSION = "pictures 1";
+constexpr auto VERSION = "pictures 2";
 
 // The game loads these as PNG on every device, because compression would spoil their soft edges and gradients.
 constexpr std::array UNCOMPRESSED_ATLASES = {
     "backgroundSet1", "backgroundSet2", "backgroundSet4", "forestShadows", "gui_and_game_elements", "loading",
     "messageImages",  "pellix_attack",  "smoke",          "sunriseSet",    "touchPadHelp"};
+
+bool holdsOnlyCreatures(std::string_view atlas) {
+    constexpr std::string_view PREFIXES[] = {"boss", "enemySheet", "miniBosses", "tb"};
+    return std::ranges::any_of(PREFIXES, [atlas](std::string_view prefix) { return atlas.starts_with(prefix); });
+}
 
 void addAtlasJob(std::vector<Job>& jobs, const fs::path& source, const fs::path& parts, const fs::path& destination,
                  bool isCompressed) {
@@ -28,7 +33,8 @@ void addAtlasJob(std::vector<Job>& jobs, const fs::path& source, const fs::path&
     if (isCompressed) job.outputs.push_back(base + ".atf");
     job.run = [=](const fs::path& folder) {
         const Atlas atlas = buildAtlas(readSprites(files, parts));
-        writePng(folder / (base + ".png"), atlas.bitmap);
+        const auto write = holdsOnlyCreatures(source.filename().string()) ? writePalettePng : writeCompactPng;
+        write(folder / (base + ".png"), atlas.bitmap);
         writeXml(folder / (base + ".xml"), atlas.descriptor(source.filename().string() + ".png"));
         if (isCompressed) writeCompressedTexture(folder / (base + ".atf"), atlas.bitmap);
     };
@@ -46,7 +52,7 @@ Job pictureJob(const fs::path& source, const fs::path& parts, const fs::path& de
     return {source, VERSION, withIncludedFiles({source}, parts), {output}, [=](const fs::path& folder) {
                 const auto sprites = readSprites({source}, parts);
                 if (sprites.size() != 1 || sprites[0].frameCount != 1) fail("a picture is one still sprite");
-                (isPng ? writePng : writeJpeg)(folder / output, sprites[0].render(0));
+                (isPng ? writeCompactPng : writeJpeg)(folder / output, sprites[0].render(0));
             }};
 }
 
