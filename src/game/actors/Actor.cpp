@@ -14,10 +14,6 @@ int animationRate(double designRate) {
     return roundHalfUp(designRate / GameVars::SPEED_RATIO);
 }
 
-double perFrame(double designSpeed) {
-    return GameVars::scaled(designSpeed) * GameVars::SPEED_RATIO;
-}
-
 std::vector<Texture> framesOf(std::string_view texturePrefix) {
     return Main::instance().assets->getTextures(texturePrefix);
 }

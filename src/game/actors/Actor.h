@@ -19,9 +19,6 @@ void drawWithActors(GameObject& object, ActorRank rank);
 /// An animation rate written for 60 frames a second, at the running rate.
 int animationRate(double designRate);
 
-/// A speed written for 1280x720 at 60 frames a second, in this screen's pixels per running frame.
-double perFrame(double designSpeed);
-
 /// The frames of an animation, from whichever atlas holds them.
 std::vector<Texture> framesOf(std::string_view texturePrefix);
 

@@ -66,7 +66,7 @@ void Enemy::resetStatus() {
         const Rect& field = GameVars::_gameArea_forEnemiesVertical;
         setPosition(truncate(Random::range(field.left(), field.right())), ENTRY_Y);
     }
-    _flicker.clear(view);
+    _flicker.clear(*this);
     view.alpha = 1;
     setInPlay(true);
     visible = false;

@@ -40,6 +40,8 @@ public:
     bool _isAlive = true;
 
 private:
+    void drawContent(DrawList& list, const DrawState& state) const override;
+
     void load(PathChoice path_type, int AI_type);
     void reload(PathChoice path_type, int AI_type);
     void resetStatus();

@@ -17,6 +17,7 @@ namespace {
 constexpr int FIRST_BARRIER_KIND = 900;
 
 constexpr double ALMOST_DEAD_SHARE = 0.2;
+constexpr double BOSS_ERASE_STRENGTH = 0.45;
 constexpr double LARGEST_SPIN = 5;  // Degrees per frame.
 constexpr double BOSS_SPIN_SHARE = 0.2;
 constexpr double FALL_DRIFT = 0.75;
@@ -53,17 +54,29 @@ void Enemy::takesHit(Direction velocity, double hitPower) {
     _hitPoints -= hitPower;
     if (_hitPoints <= 0) return initDie(velocity);
 
-    _flicker.start(view);
+    _flicker.start(*this);
     playSound(_isBoss ? "bossHitB" : "bugHit");
     if (_isBoss && _hitPoints < ALMOST_DEAD_SHARE * _hitPointsOriginal) _showAlmostDead = true;
     if (_data.moveAfterHit) prepareRandomMovement();
 }
 
 void Enemy::blink() {
-    _flicker.step(view);
+    _flicker.step(*this);
     const int frame = _flicker.counter();
     if (!_showAlmostDead || frame % 5 != 0) return;
-    view.blendMode = frame % 20 == 0 ? BlendMode::Erase : frame % 10 == 0 ? BlendMode::Multiply : BlendMode::Normal;
+    blendMode = frame % 20 == 0 ? BlendMode::Erase : frame % 10 == 0 ? BlendMode::Multiply : BlendMode::Normal;
+}
+
+// A boss is under fire most of the time, so its cut-out only darkens its picture.
+void Enemy::drawContent(DrawList& list, const DrawState& state) const {
+    DrawState pass = state;
+    if (_isBoss && state.blendMode == BlendMode::Erase) {
+        pass.blendMode = BlendMode::Normal;
+        Actor::drawContent(list, pass);
+        pass.blendMode = BlendMode::Erase;
+        pass.alpha *= BOSS_ERASE_STRENGTH;
+    }
+    Actor::drawContent(list, pass);
 }
 
 void Enemy::initDie(Direction velocity) {
@@ -78,7 +91,7 @@ void Enemy::initDie(Direction velocity) {
 
 void Enemy::die() {
     _doInitDie = false;
-    _flicker.clear(view);
+    _flicker.clear(*this);
     play(EnemyAnimation::die);
     _dieRotation = CustomVector::degreesToRadians(Random::range(-LARGEST_SPIN, LARGEST_SPIN));
     _framesToBurst = BOSS_BURST_PAUSE;

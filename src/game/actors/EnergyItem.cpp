@@ -29,7 +29,7 @@ EnergyItem::EnergyItem(Stage& stage)
 }
 
 void EnergyItem::initVars(double energySpeed) {
-    const double speed = perFrame(energySpeed);
+    const double speed = GameVars::perFrame(energySpeed);
     _speed = Random::range(speed * SLOWEST, speed * FASTEST);
     _hitPoints = GameVars::POLEN_HP;
     _flicker.clear(view);

@@ -77,7 +77,7 @@ Player::Player(Stage& stage, const Build& build)
              {Category::enemyBullet, Category::enemy, Category::obstacle, Category::energyItem, Category::timerBoss}}),
       _playerOrientation(build.orientation),
       SHOOT_SPEED_IN_FRAMES(truncate(GameVars::SHOOT_SPEED_IN_FRAMES / GameVars::SPEED_RATIO)),
-      _shotSpeed(perFrame(build.shotSpeed)),
+      _shotSpeed(GameVars::perFrame(build.shotSpeed)),
       _leavingVelocity(build.leavingVelocity * GameVars::REDUCTION_RATIO),
       _usesTouchPad(GameVars::touchPadEnabled),
       _usesGamepads(GameVars::ALLOW_GAMEPADS) {
@@ -96,7 +96,7 @@ std::span<const int> Player::fan(Orientation orientation, int powerLevel) {
 
 void Player::setReady() {
     _invincible = _ready = true;
-    _centering = _isDead = false;
+    _isDead = false;
     _fallSpeed = 0;
     _blinkCounter = truncate(SPAWN_BLINK_FRAMES / GameVars::SPEED_RATIO);
     view.play(MOVE);
@@ -121,7 +121,6 @@ void Player::update(double seconds) {
     blink();
     if (_isDead) return fall();
     if (_ready) handleInput();
-    if (_centering) doViewCentering();
     if (_leavingScreen) leave();
 }
 
@@ -151,7 +150,7 @@ Point Player::digitalRequest() const {
     if (held("left", "left_B")) direction.x = -1;
     if (held("up", "up_B")) direction.y = -1;
     if (held("down", "down_B")) direction.y = 1;
-    return direction * perFrame(MOVE_SPEED);
+    return direction * GameVars::perFrame(MOVE_SPEED);
 }
 
 void Player::moveBy(Point request) {

@@ -19,7 +19,6 @@ public:
     void setReady();
     /// Lasts until the next frame, when the blinking decides again.
     void setInvincible(bool status) { _invincible = status; }
-    void doViewCentering() { view.setPosition(viewX, viewY); }
     void leaveTheScreen();
 
     /// Whether the bee could take it.
@@ -39,10 +38,6 @@ public:
     bool _isDead = false;
     bool _leavingScreen = false;
     bool usingGamepad = false;
-
-    /// Where the picture is held while the bee flies in.
-    double viewX = 0;
-    double viewY = 0;
 
 protected:
     /// What sets one bee apart from the other, in design pixels.
@@ -85,7 +80,6 @@ private:
     const bool _usesGamepads;
 
     bool _ready = false;
-    bool _centering = true;
     bool _invincible = false;
     int _blinkCounter = 0;
     Point _velocity;

@@ -42,8 +42,8 @@ void PowerUpItem::update(double seconds) {
 
     _phase += WOBBLE_STEP;
     const double wobble = std::sin(_phase) * GameVars::scaledPixels(WOBBLE);
-    _falls ? setPosition(_anchor.x + wobble, y + perFrame(SPEED))
-           : setPosition(x - perFrame(SPEED), _anchor.y + wobble);
+    _falls ? setPosition(_anchor.x + wobble, y + GameVars::perFrame(SPEED))
+           : setPosition(x - GameVars::perFrame(SPEED), _anchor.y + wobble);
 }
 
 void PowerUpItem::beginContact(SensorObject& other) {

@@ -66,14 +66,20 @@ void TimerBoss::timerStop() {
 }
 
 void TimerBoss::runCountdownIfDue() {
-    _counting&& Main::instance().playing ? _countdown.start() : _countdown.pause();
+    if (_counting && Main::instance().playing) {
+        _countdown.start();
+    } else {
+        _countdown.pause();
+    }
 }
 
 void TimerBoss::timeOut() {
     _stage.retireEnemies();
     _retiredTheField = _isAttacking = true;
     view.play(ATTACKING);
-    Main::instance().analytics->stageEvent("time_out");
+    // Unlike the other stage events' labels, this one has a blank after its first colon.
+    Main::instance().analytics->newEvent(GoogleAnalytics::EVENT_GAMEPLAY_INGAME, "time_out",
+                                         fmt::format("L: {} #:{}", _stage._level, GameVars::DIFFICULTY_LEVEL));
 }
 
 void TimerBoss::update(double seconds) {

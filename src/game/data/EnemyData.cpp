@@ -70,10 +70,6 @@ constexpr EnemyKind KINDS[] = {
 
 const PathTable* enemyPaths = nullptr;
 
-double perFrame(double designSpeed) {
-    return GameVars::scaled(designSpeed) * GameVars::SPEED_RATIO;
-}
-
 RotationMode rotationModeOf(const EnemyKind& kind, const AIData& preset) {
     if (kind.rotationMode != RotationMode::pointDirection) return RotationMode::lookHorizontal;
     return preset.followPlayer ? RotationMode::lock : preset.rotationMode;
@@ -89,7 +85,7 @@ void setShooting(EnemyRecord& record, const AIData& preset) {
     if (preset.percShooting > 0) {
         const double miss = GameVars::scaled(GameVars::SHOOT_PRECISION_MISS_MOD);
         const ShootMod& mod = preset.shootMod;
-        record.shootSpeed = {perFrame(preset.shootSpeed.x), perFrame(preset.shootSpeed.y)};
+        record.shootSpeed = {GameVars::perFrame(preset.shootSpeed.x), GameVars::perFrame(preset.shootSpeed.y)};
         record.shootMod = {mod.minX * miss, mod.maxX * miss, mod.minY * miss, mod.maxY * miss};
         record.shotMaxY = GameVars::scaled(preset.shotMaxY);
     }
@@ -133,7 +129,7 @@ EnemyRecord EnemyData::getData(PathChoice pathType, int visualType, int AI_level
     record.hasPath = !pathType.isRandom() && !preset.followPlayer;
     if (record.hasPath) record.pathData = Path(pathType.path);
     const bool atKindSpeed = !preset.speed || *preset.speed == AI::SPEED_VISUAL;
-    record.speed = perFrame(atKindSpeed ? kind.speed : *preset.speed);
+    record.speed = GameVars::perFrame(atKindSpeed ? kind.speed : *preset.speed);
     record.rotationMode = rotationModeOf(kind, preset);
     record.area = preset.area.value_or(kind.area);
     record.percMoving = preset.percMoving * GameVars::SPEED_RATIO * GameVars::PREC_MOVE_MOD;

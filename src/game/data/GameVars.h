@@ -49,6 +49,9 @@ public:
     static double scaled(double designSize) { return designSize * REDUCTION_RATIO; }
     static int scaledPixels(double designSize) { return truncate(scaled(designSize)); }
 
+    /// A design speed, written for 60 frames a second, in this screen's pixels per running frame.
+    static double perFrame(double designSpeed) { return scaled(designSpeed) * SPEED_RATIO; }
+
     /// Resets the game record, the statistics, the hi-score, the volumes and the unlocks.
     void setDefaultValues();
     static void setVersion(std::string_view edition);

@@ -1,7 +1,6 @@
 #include "game/data/LevelFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 
 #include "engine/runtime/Log.h"
 #include "game/data/GameVars.h"
+#include "game/util/Numbers.h"
 #include "game/util/Strings.h"
 
 namespace zumlet {
@@ -164,18 +164,12 @@ EnemyEventData readEnemy(const Properties& prop, ItemOrigin origin) {
     return enemy;
 }
 
-std::optional<double> parseNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !isSensible(number)) return std::nullopt;
-    return number;
-}
-
 void readEventNumbers(StageEvent& event, const EventForm& form) {
     const auto pieces = Strings::split(event.value, form.separator);
     for (std::size_t i = 0; i < form.numbers; ++i) {
-        const auto number = pieces.size() == form.numbers ? parseNumber(pieces[i]) : std::nullopt;
-        if (!number) throw BadItem(fmt::format("\"{}\" is no value for \"{}\"", event.value, form.name));
+        const auto number = pieces.size() == form.numbers ? Numbers::parse(pieces[i]) : std::nullopt;
+        if (!number || !isSensible(*number))
+            throw BadItem(fmt::format("\"{}\" is no value for \"{}\"", event.value, form.name));
         event.numbers.at(i) = *number;
     }
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/runtime/Convert.h"
 #include "engine/runtime/Log.h"
+#include "game/util/Numbers.h"
+#include "game/util/Strings.h"
 
 namespace zumlet {
 namespace {
@@ -24,26 +24,8 @@ constexpr std::array<std::pair<std::string_view, EnemyAnimation>, 6> ANIMATION_N
     {"moveBack", EnemyAnimation::moveBack},
 }};
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        parts.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    parts.push_back(text);
-    return parts;
-}
-
-std::optional<double> parseNumber(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 std::optional<int> parseWhole(std::string_view text) {
-    const auto number = parseNumber(text);
+    const auto number = Numbers::parse(text);
     return number ? std::optional(truncate(*number)) : std::nullopt;
 }
 
@@ -60,17 +42,17 @@ std::optional<RotationMode> parseRotationMode(std::string_view text) {
 }
 
 std::optional<ParticleRelease> parseParticleRelease(std::string_view text) {
-    const auto parts = split(text, ',');
+    const auto parts = Strings::split(text, ",");
     if (parts.size() < 2) return std::nullopt;
     const auto id = parseWhole(parts[0]);
-    const auto seconds = parseNumber(parts[1]);
+    const auto seconds = Numbers::parse(parts[1]);
     if (!id || !seconds) return std::nullopt;
     return ParticleRelease{*id, *seconds};
 }
 
 /// Keeps the paths that exist; false when one does not.
 bool parseNewPaths(std::string_view text, const PathTable& table, std::vector<const PathData*>& paths) {
-    const auto ids = split(text, ',');
+    const auto ids = Strings::split(text, ",");
     for (std::string_view id : ids)
         if (const PathData* path = table.find(id)) paths.push_back(path);
     return paths.size() == ids.size();
@@ -81,7 +63,7 @@ bool parseCommand(std::string_view name, std::string_view value, const PathTable
     if (name == "animation") return (commands.animation = parseAnimation(value)).has_value();
     if (name == "AI") return (commands.AI = parseWhole(value)).has_value();
     if (name == "rotationMode") return (commands.rotationMode = parseRotationMode(value)).has_value();
-    if (name == "rotation") return (commands.rotation = parseNumber(value)).has_value();
+    if (name == "rotation") return (commands.rotation = Numbers::parse(value)).has_value();
     if (name == "releaseParticle") return (commands.releaseParticle = parseParticleRelease(value)).has_value();
     if (name == "newPaths") return parseNewPaths(value, table, commands.newPaths);
     if (name == "doesLoop") commands.doesLoop = true;
@@ -91,8 +73,8 @@ bool parseCommand(std::string_view name, std::string_view value, const PathTable
 /// Parses "name:value;name:value". Of two commands with one name the later holds.
 StepCommands parseCommands(std::string_view text, const PathTable& table, std::string_view pathID) {
     std::map<std::string_view, std::string_view> values;
-    for (std::string_view piece : split(text, ';')) {
-        const auto parts = split(piece, ':');
+    for (std::string_view piece : Strings::split(text, ";")) {
+        const auto parts = Strings::split(piece, ":");
         values[parts[0]] = parts.size() > 1 ? parts[1] : std::string_view();
     }
 

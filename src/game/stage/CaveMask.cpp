@@ -46,6 +46,12 @@ void CaveMask::drawFrame() {
 
 void CaveMask::update(double) {
     setPosition(_player.x, _player.y);
+    // While it fades it is drawn as one layer, or the overlaps would show as dark bars.
+    if (alpha < 1) {
+        setFilter(ColorMatrixFilter{});
+    } else {
+        clearFilter();
+    }
 }
 
 Tween& CaveMask::tweenTo(double scale, double newAlpha) {

@@ -66,10 +66,6 @@ void InGame::applyRetroFilter() {
     }
 }
 
-const SensorObject* InGame::hero() const {
-    return player;
-}
-
 void InGame::initialize() {
     drawLevel();
     updateGui();

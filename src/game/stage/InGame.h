@@ -27,9 +27,6 @@ public:
     void initialize() override;
     void update(double seconds) override;
 
-    bool isStage() const override { return true; }
-    const SensorObject* hero() const override;
-
     BackgroundSystem* bg = nullptr;
     double lastSetSpeed = 100;  ///< The percentage that the stage's script last asked for.
     bool _completeWhenNoEnemies = false;

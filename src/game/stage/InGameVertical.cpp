@@ -34,13 +34,20 @@ Player& InGameVertical::addPlayer() {
 }
 
 void InGameVertical::specificLevelInit() {
+    initSpecificLevelVars();
+    createField();
+    if (_enemySet.topBossID > 0) addBoss();
+    _game.GUI->updateTimerText(0);
+}
+
+// In this order, or the bar would still show what the last stage left in it.
+void InGameVertical::initSpecificLevelVars() {
     _game.GUI->canUpdateEnergyBar = true;
     _game.resetEnergy();
-    createField();
-    if (_enemySet.topBossID > 0) {
-        _bossEnemy = &spawn<TimerBoss>(*this, _enemySet.topBossID, truncate(_enemySet.timerOut));
-    }
-    _game.GUI->updateTimerText(0);
+}
+
+void InGameVertical::addBoss() {
+    _bossEnemy = &spawn<TimerBoss>(*this, _enemySet.topBossID, truncate(_enemySet.timerOut));
 }
 
 void InGameVertical::createField() {
@@ -148,6 +155,7 @@ void InGameVertical::announceBomb() {
     _bee->hasAllEnergyReady();
     _percMiniBossAppear = 0;
     const Language& texts = *_game._languageTexts;
+    // Without a touch pad there is nothing to swipe on, however the bee has fired so far.
     if (!_bee->usingGamepad && GameVars::touchPadEnabled) {
         _game.GUI->showMessage(texts.KILL_BOSS_SWIPE, PROMPT_FRAMES, "drag_up");
     } else if (GameVars::isOUYA) {

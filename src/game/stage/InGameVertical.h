@@ -40,6 +40,8 @@ private:
     void startGame() override;
     void specificUpdate() override;
 
+    void initSpecificLevelVars();
+    void addBoss();
     void createField();
     void placeEnemies();
     void rollForMiniBoss();

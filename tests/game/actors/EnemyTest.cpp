@@ -93,6 +93,22 @@ TEST_F(EnemyTest, TheFirstKillingHitPaysAndTheKillCountsAfterTheFall) {
     EXPECT_EQ(pools()._energyUpPool.size(), 1U);
 }
 
+TEST_F(EnemyTest, AHitFlickersForFourFramesAndAnAlmostDeadBossGoesOnBlinking) {
+    Enemy& boss = place("hold", 20, SILENT, {900, 200}, true);
+    const auto looks = [&](int frames) {
+        std::string seen;
+        for (int i = 0; i < frames; ++i) {
+            step();
+            seen += boss.blendMode == BlendMode::Erase ? 'E' : boss.blendMode == BlendMode::Multiply ? 'M' : '.';
+        }
+        return seen;
+    };
+    boss.takesHit({});
+    EXPECT_EQ(looks(24), "EEEE....................");
+    boss.takesHit({}, boss.hitPoints() - 2);
+    EXPECT_EQ(looks(24), "EEEE.........MMMMM.....E");
+}
+
 TEST_F(EnemyTest, OnlyTheLastBossEndsTheStageAndAReusedOneIsPlainAgain) {
     Enemy& first = place("hold", 12, SILENT, {900, 200}, true);
     Enemy& second = place("hold", 12, SILENT, {900, 400}, true);

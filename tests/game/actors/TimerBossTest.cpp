@@ -11,6 +11,7 @@ protected:
     static constexpr int SECONDS = 5;
 
     void SetUp() override {
+        recordAnalytics();
         open(VERTICAL_STAGE);
         boss = stage()._bossEnemy = &stage().spawn<TimerBoss>(stage(), 1, SECONDS);
         boss->timerStart();
@@ -44,6 +45,7 @@ TEST_F(TimerBossTest, TheCountdownWaitsWhileTheGameIsStopped) {
 TEST_F(TimerBossTest, ItsDiveKillsTheBeeAndItClimbsBack) {
     const double homeY = boss->y;
     ASSERT_TRUE(runUntil([&] { return bee()._isDead; }));
+    EXPECT_THAT(analytics, testing::Contains("GamePlay|time_out|L: 2 #:1"));
     EXPECT_EQ(stage().retreats, 1);
     EXPECT_EQ(stage().returns, 0);
     EXPECT_TRUE(runUntil([&] { return boss->y == homeY; }));

@@ -1,5 +1,6 @@
 #include "StageTest.h"
 #include "game/actors/TimerBoss.h"
+#include "game/data/Language.h"
 
 namespace zumlet {
 namespace {
@@ -132,6 +133,43 @@ TEST_F(InGameTest, ADeathSlowsTheScrollForAWhileAndDropsTheLostPower) {
         wait(2.1);
         EXPECT_EQ(stage().scrollerSpeed(), 150);
     }
+}
+
+TEST_F(InGameTest, RetroFiltersEveryStageButTheWaterOne) {
+    constexpr int WATER = 15;
+    open(MEADOW, {});
+    EXPECT_FALSE(stage().hasFilter());
+    GameVars::setDifficulty(GameVars::LEVEL_EASTER_EGG);
+    const auto meadow = InGame::gotoLevel(MEADOW);
+    EXPECT_TRUE(meadow->filter<PixelateFilter>() || meadow->filter<ScanlineFilter>());
+    EXPECT_FALSE(InGame::gotoLevel(WATER)->hasFilter());
+}
+
+class InGameOnAPhoneTest : public StageTest {
+protected:
+    InGameOnAPhoneTest() : StageTest({.capabilities = TestHost::phone({800, 480}, 220)}) {}
+};
+
+TEST_F(InGameOnAPhoneTest, AFingerSteersAndFiresAndASwipeLaunchesTheBomb) {
+    open(OAK, {}, false);
+    ASSERT_EQ(game().runtime.frameRate(), 24);
+    GameVars::invinciblePlayer = true;
+    ASSERT_TRUE(runUntil([this] { return bee().isReady(); }));
+    const double startX = bee().x;
+    host.touchDown({200, 400});
+    step(2);
+    host.touchMove({260, 400});
+    step(2);
+    EXPECT_GT(bee().x, startX + 30);
+    EXPECT_TRUE(std::ranges::any_of(pools()._playerShotPool, [](const auto& shot) { return shot->_inUse; }));
+
+    game().addEnergy(1);
+    wait(4);
+    EXPECT_EQ(game().GUI->message(), game()._languageTexts->KILL_BOSS_SWIPE);
+    EXPECT_TRUE(stage()._bossEnemy->isAlive());
+    host.touchMove({260, 300});
+    EXPECT_TRUE(runUntil([this] { return stage().isCompleted(); }, 10));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(InGameTest, TheNoEnemiesEventWaitsForTheLastOne) {
