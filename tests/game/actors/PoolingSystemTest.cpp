@@ -56,10 +56,11 @@ TEST_F(PoolingSystemTest, EveryBuiltInParticleConfigurationLoads) {
     errors.clear();
     for (const auto name :
          {ParticleEmitter::Particle_BugDeath, ParticleEmitter::Particle_Spark,
-          ParticleEmitter::Particle_Explosion_Heavy, ParticleEmitter::Particle_DynamitePreDetonation_1,
-          ParticleEmitter::Particle_waterSplash0, ParticleEmitter::Particle_waterSplash1}) {
+          ParticleEmitter::Particle_Explosion_Heavy, ParticleEmitter::Particle_DynamitePreDetonation_1}) {
         const ParticleEmitter emitter(name, "splash_b_2_");
     }
+    ASSERT_EQ(StagesData::specialParticles(15).size(), 2U);
+    for (const auto& [name, texture] : StagesData::specialParticles(15)) const ParticleEmitter splash(name, texture);
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
