@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "DodgePilot.h"
 #include "Options.h"
 #include "harness/GameHarness.h"
+#include "pilot/DodgePilot.h"
 
 namespace zumlet {
 

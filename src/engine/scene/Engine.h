@@ -46,6 +46,9 @@ public:
     /// Null when the host has no graphics.
     Renderer* renderer() const { return _renderer.get(); }
 
+    /// What `draw` last drew.
+    const DrawList& drawList() const { return _drawList; }
+
     Runtime runtime;
 
 private:

@@ -1,4 +1,4 @@
-#include "Eyes.h"
+#include "pilot/Eyes.h"
 
 #include <algorithm>
 #include <optional>

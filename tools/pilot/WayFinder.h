@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "Eyes.h"
+#include "pilot/Eyes.h"
 
 namespace zumlet {
 

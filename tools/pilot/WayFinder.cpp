@@ -1,4 +1,4 @@
-#include "WayFinder.h"
+#include "pilot/WayFinder.h"
 
 #include <algorithm>
 #include <cmath>

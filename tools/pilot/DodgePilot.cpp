@@ -1,4 +1,4 @@
-#include "DodgePilot.h"
+#include "pilot/DodgePilot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Eyes.h"
-#include "WayFinder.h"
+#include "pilot/Eyes.h"
+#include "pilot/WayFinder.h"
 
 namespace zumlet {
 
