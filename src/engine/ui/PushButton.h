@@ -16,6 +16,9 @@ public:
     /// The width that its text needs in a button of this height.
     double naturalWidth(double height) const;
 
+    const std::string& text() const { return _label.text(); }
+    void setText(std::string_view text) { _label.setText(text); }
+
     bool handle(Command command) override;
 
 private:

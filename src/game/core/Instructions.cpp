@@ -4,6 +4,7 @@
 #include "engine/display/TextField.h"
 #include "engine/display/Tweens.h"
 #include "game/core/Assets.h"
+#include "game/core/KeyHints.h"
 #include "game/core/Main.h"
 #include "game/data/Language.h"
 #include "game/util/CustomVector.h"
@@ -14,6 +15,13 @@ namespace zumlet {
 namespace {
 
 constexpr double TITLE_TOP = 15;  // Pixels, on every screen.
+
+// In design pixels: by the bomb in the picture, and in its free corner.
+constexpr Point BOMB_KEY{926, 342};
+constexpr Point CLOSE_KEY{1110, 650};
+
+// Any stronger, and it blurs into the white of the letters.
+constexpr double GLOW_ALPHA = 0.3;
 
 struct Texts : Container {
     Tweens entrance;
@@ -58,7 +66,7 @@ std::unique_ptr<Texts> glowingCaptions(std::span<const Caption> captions) {
         field.rotation = CustomVector::degreesToRadians(tilt);
     }
     texts->childAt(0).y = TITLE_TOP;
-    texts->setFilter(GlowFilter{.color = 0xFFFFFF});
+    texts->setFilter(GlowFilter{.color = 0xFFFFFF, .alpha = GLOW_ALPHA});
     texts->scaleY = GameVars::SCREEN_Y_KEEP_RATIO / GameVars::SCREEN_Y;
     texts->alpha = 0;
     texts->entrance.seconds(1).to(texts->alpha, 1);
@@ -80,6 +88,8 @@ std::unique_ptr<Node> Instructions::createHowToCollectPollenTexts() {
         caption.x += caption.pivotX;
         caption.rotation = CustomVector::degreesToRadians(Random::range(-2.5, 0));
     }
+    KeyHints::add(*texts, "key_large_bomb", BOMB_KEY * GameVars::REDUCTION_RATIO);
+    KeyHints::add(*texts, "key_onward", CLOSE_KEY * GameVars::REDUCTION_RATIO);
     return texts;
 }
 

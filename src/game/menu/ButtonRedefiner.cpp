@@ -26,17 +26,23 @@ constexpr int PAUSE_SECONDS = 1;
 constexpr int PROMPT_FRAMES = 120000;
 constexpr int ERROR_FRAMES = 2000;
 constexpr int DONE_FRAMES = 100;
+constexpr Color VEIL_COLOUR = 0xF3CF72;
+constexpr double VEIL_ALPHA = 0.95;
 
 }  // namespace
 
-ButtonRedefiner::ButtonRedefiner() : _rebinder(Main::instance().input.gamePads) {}
+ButtonRedefiner::ButtonRedefiner()
+    : _veil(GameVars::SCREEN_X, GameVars::SCREEN_Y, VEIL_COLOUR), _rebinder(Main::instance().input.gamePads) {
+    _veil.alpha = VEIL_ALPHA;
+}
 
-// With the menu hidden, a touch on what lies below can close it or open it afresh.
+// Neither a prompt nor an old error is to be left hanging over the game.
 ButtonRedefiner::~ButtonRedefiner() {
-    if (_rebinder.isWaiting()) Main::instance().GUI->hideMessage();
+    if (redefiningKey != IDLE) Main::instance().GUI->hideMessage();
 }
 
 void ButtonRedefiner::start() {
+    Main::instance().GUI->attachAt(_veil, 0);
     redefiningKey = IDLE;
     nextStep();
 }
@@ -78,6 +84,8 @@ void ButtonRedefiner::end(std::string_view sound, std::string_view message, int 
     game.GUI->showMessage(message, frames, "");
     game.input.consumePresses();
     game.menu->visible = true;
+    _veil.removeFromParent();
+    ended.emit(message);
 }
 
 }  // namespace zumlet

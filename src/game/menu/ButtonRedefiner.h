@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Quad.h"
 #include "engine/input/ButtonRebinder.h"
 #include "game/util/DelayFunction.h"
 
@@ -14,6 +15,9 @@ public:
 
     void start();
 
+    /// With the closing message, which the menu covers when it comes back.
+    Signal<std::string_view> ended;
+
 private:
     void nextStep();
     void onReport(bool bound);
@@ -23,6 +27,7 @@ private:
     static constexpr int IDLE = -1;
 
     int redefiningKey = IDLE;  ///< The index of the action being asked for.
+    Quad _veil;                ///< Behind the prompt, over whatever the menu was covering.
     ButtonRebinder _rebinder;
     DelayFunction _pause;
 };

@@ -12,6 +12,7 @@ namespace zumlet {
 namespace {
 
 constexpr ui::Slider::Range SENSITIVITY{.minimum = 1, .maximum = 18, .step = 0.01, .keyStep = 0.25};
+constexpr int OUTCOME_SECONDS = 4;
 
 std::string sensitivityText(const Language& texts, double value) {
     return Strings::strReplace("$value", fmt::format("{}", value), texts.CONTROLLER_OPTIONS_SENSITIVITY);
@@ -29,6 +30,7 @@ ControllersScreen::ControllersScreen(const ui::Theme& theme)
       _newBtnsButton(theme, texts().CONTROLLERS_REDEFINE_BUTTONS_NOW, [this] { _redefiner.start(); }),
       _resetBtnsButton(theme, texts().CONTROLLERS_REDEFINE_BUTTONS_RESET_NOW, resetButtons) {
     game().analytics->pageView("menu-controllers");
+    _redefined = _redefiner.ended.connect([this](std::string_view message) { showOutcome(message); });
     if (GameVars::touchPadEnabled) {
         addSetting(texts().CONTROLLER_OPTIONS_DISPLAY_HELPER, _switch);
         addSetting(texts().CONTROLLER_OPTIONS_MOVE_LEFT_FINGER, _switch2);
@@ -50,6 +52,12 @@ void ControllersScreen::initialize() {
 
 void ControllersScreen::showSensitivity() {
     if (_sensitivityRow) _sensitivityRow->label.setText(sensitivityText(texts(), _slider.value()));
+}
+
+void ControllersScreen::showOutcome(std::string_view message) {
+    _newBtnsButton.setText(message);
+    _outcomeTime.executeInSeconds([this] { _newBtnsButton.setText(texts().CONTROLLERS_REDEFINE_BUTTONS_NOW); },
+                                  OUTCOME_SECONDS);
 }
 
 void ControllersScreen::setAutoFire(bool on) {

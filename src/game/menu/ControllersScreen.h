@@ -21,6 +21,7 @@ private:
     static void setAutoFire(bool on);
     static void resetButtons();
     void showSensitivity();
+    void showOutcome(std::string_view message);
     void reportChoices() const;
 
     ui::ToggleSwitch _switch;
@@ -31,6 +32,8 @@ private:
     ui::PushButton _resetBtnsButton;
     ui::ListRow* _sensitivityRow = nullptr;
     ButtonRedefiner _redefiner;
+    Connection _redefined;
+    DelayFunction _outcomeTime;
 };
 
 }  // namespace zumlet

@@ -2,12 +2,14 @@
 
 #include "game/core/GoogleAnalytics.h"
 #include "game/core/Gui.h"
+#include "game/core/KeyHints.h"
 
 namespace zumlet {
 namespace {
 
 constexpr double ROW_FONT_SIZE = 75;
 constexpr double ROW_HEIGHT = 120;
+constexpr Point LEGEND{640, 610};
 
 }  // namespace
 
@@ -18,6 +20,7 @@ HelpScreen::HelpScreen(const ui::Theme& theme) : MenuScreen(theme, texts().HOW_T
         addAction(texts().INSTRUCTIONS_HOW_TO_PLAY_TITLE, [this] { showPicture(&Main::showInstructionsMove); });
     }
     addAction(texts().INSTRUCTIONS_WHAT_TO_DO_TITLE, [this] { showPicture(&Main::showInstructionsVertical); });
+    KeyHints::add(*this, "key_large_legend", LEGEND * GameVars::REDUCTION_RATIO);
 }
 
 // A picture lets touches through at first, and they must not reach what it hides.

@@ -34,7 +34,7 @@ DIRECTION
 Leading the swarm...
 Zumlet the Bee
 
-Giving orders from a safe distance...
+Giving orders from afar...
 The Four Queens
 
 
@@ -93,13 +93,13 @@ The Damselfly
 TESTED ON FOOT BY
 The Weevil
 The Grub
-The Centipede, a hundred times over
+The Centipede, a hundred times
 
 
 SPECIAL THANKS
 The Ladybird, for the luck
 The Moth, for working nights
-The Pike and the Frog, for not eating the crew
+The Frog, for not eating the crew
 
 
 To the winners of PIXELFIESTA:
@@ -110,10 +110,10 @@ the wasps still talk about you.)";
 }
 
 std::string Credits::getUsedTech() {
-    return R"(THE DESKTOP AND MOBILE BUILDS RUN ON
+    return R"(EVERY BUILD RUNS ON
 SDL2 and SDL2_image
 OpenGL ES
-mpg123
+libmpg123 and zlib
 nlohmann/json, pugixml and fmt
 
 
@@ -121,15 +121,22 @@ THE STORE BUILD ADDS
 libcurl and libsodium
 
 
-PICTURES, SOUND AND STAGES WERE BAKED WITH
-librsvg, cairo, libpng, libjpeg-turbo, stb and astcenc
+THE CONTENT WAS BAKED WITH
+librsvg, cairo and stb
+libpng and libjpeg-turbo
+pngquant and astcenc
 abcMIDI, FluidSynth and LAME
 yaml-cpp
-The MuseScore General instrument bank
-The fonts Leckerli One and Comic Neue
+
+The instruments...
+MuseScore General
+
+The fonts...
+Leckerli One and Comic Neue
 
 
-Thanks to all who make them, and give them away.)";
+Thanks to all who make them,
+and give them away.)";
 }
 
 std::string Credits::getExtraText() {

@@ -9,9 +9,9 @@ namespace zumlet {
 namespace {
 
 constexpr double LEFT_MARGIN = 100;
-constexpr double BLOCK_WIDTH = 980;
+constexpr double RIGHT_EDGE = 770;  // The bee flies beyond it, clear of the text.
 constexpr double FONT_SIZE = 40;
-constexpr double SEPARATOR_GAP = 40;
+constexpr double extraSpacing = 40;
 constexpr double ORNAMENT_FPS = 15;
 
 struct Ornament {
@@ -22,6 +22,10 @@ struct Ornament {
 constexpr Ornament SEPARATOR[] = {
     {"energyUpBullet_", 0}, {"powerUp_", 0.33}, {"powerUp_", 0.66}, {"energyUpBullet_", 1}};
 
+double maxW() {
+    return GameVars::scaled(RIGHT_EDGE) - LEFT_MARGIN;
+}
+
 }  // namespace
 
 CreditsRoll::CreditsRoll() : _nextY(GameVars::SCREEN_Y) {
@@ -31,19 +35,20 @@ CreditsRoll::CreditsRoll() : _nextY(GameVars::SCREEN_Y) {
 void CreditsRoll::addBlock(std::string_view text, Color color) {
     if (childCount() > 0) addSeparator();
     const TextFormat format{"mini", GameVars::scaled(FONT_SIZE), color, HAlign::Left, VAlign::Top, TextFit::GrowDown};
-    TextField& block = add<TextField>(GameVars::scaled(BLOCK_WIDTH), 0, text, format);
+    TextField& block = add<TextField>(maxW(), 0, text, format);
     block.setPosition(LEFT_MARGIN, _nextY);
     _nextY += block.height();
 }
 
 void CreditsRoll::addSeparator() {
     const Assets& assets = *Main::instance().assets;
-    const double top = _nextY + SEPARATOR_GAP;
-    const double left = LEFT_MARGIN - assets.getTexture(SEPARATOR[0].prefix).width() / 2;
+    const double top = _nextY + extraSpacing;
+    const double rowHeight = assets.getTexture(SEPARATOR[0].prefix).height();
+    _nextY = top + rowHeight + extraSpacing;
     for (const auto& [prefix, across] : SEPARATOR) {
         MovieClip& ornament = add<MovieClip>(assets.getTextures(prefix), ORNAMENT_FPS);
-        ornament.setPosition(left + across * GameVars::scaled(BLOCK_WIDTH), top);
-        _nextY = top + ornament.height();
+        ornament.setPosition(LEFT_MARGIN + across * maxW() - ornament.width() / 2,
+                             top + (rowHeight - ornament.height()) / 2);
     }
 }
 

@@ -16,8 +16,8 @@ namespace zumlet {
 namespace {
 
 // Steps per frame, whatever the frame rate and the screen.
-constexpr double ROLL_STEP = 1;
-constexpr double SATURATION_STEP = -0.000035;
+constexpr double scrollSpeedBase = 1;
+constexpr double saturationDiffBase = -0.000035;
 constexpr double WOBBLE_STEP = 0.05;
 constexpr double CLOUD_STEP = 0.05;
 
@@ -25,6 +25,13 @@ constexpr double HURRIED_PACE = 5;
 constexpr double WOBBLE_HEIGHT = 20;
 constexpr double BEE_Y = 291;
 constexpr double BEE_FPS = 25;
+
+constexpr Point TITLE_ASIDE{800, 70};
+constexpr double TITLE_ASIDE_SCALE = 0.5;
+constexpr double BEE_ASIDE_X = 960;
+constexpr int ASIDE_DELAY_FRAMES = 60;
+constexpr int ASIDE_FRAMES = 150;
+
 constexpr Color WHITE = 0xFFFFFF;
 constexpr Color YELLOW = 0xFFFF00;
 constexpr std::string_view FROG_HINT = "\n\n\nJUST ONE MORE THING: KILL THAT FROG!\n";
@@ -40,6 +47,7 @@ std::string farewell() {
 }  // namespace
 
 EndGame::EndGame(bool fullEnding) : _fullEnding(fullEnding && GameVars::DIFFICULTY_LEVEL != GameVars::LEVEL_EASY) {
+    setPace(1);
     game().GUI->show(false);
     // The last interlude has counted them, and the closing game over would count them again.
     game().gameVars.gameStats.currentStageKills.fill(0);
@@ -70,12 +78,27 @@ void EndGame::initShortEnding() {
     spawn<EventSystem>(GameVars::END_EASY_GAME_LEVEL, bg).updatesOnly(true);
     game().analytics->pageView("GAME_FINISH_EASY");
 
+    Image& shade = add<Image>(game().assets->getTexture("roll_shade"));
+    shade.setWidth(GameVars::SCREEN_X);
+    shade.setHeight(GameVars::SCREEN_Y);
     bgImage.texture = game().assets->getTexture("title");
     bgImage.alpha = 0.9;
     bgImage.setPosition((GameVars::SCREEN_X - bgImage.width()) / 2, GameVars::scaled(150));
     attach(bgImage);
     drawBee("playerH_move_", 200);
+    makeWayForRoll();
     writeShortRoll();
+}
+
+// The title and the bee would lie under the text, so they move aside as it rises.
+void EndGame::makeWayForRoll() {
+    _tweens.frames(ASIDE_FRAMES, ASIDE_DELAY_FRAMES)
+        .to(bgImage.x, GameVars::scaled(TITLE_ASIDE.x))
+        .to(bgImage.y, GameVars::scaled(TITLE_ASIDE.y))
+        .to(bgImage.scaleX, TITLE_ASIDE_SCALE)
+        .to(bgImage.scaleY, TITLE_ASIDE_SCALE)
+        .to(beeImage.x, GameVars::scaled(BEE_ASIDE_X))
+        .ease(Ease::OutCubic);
 }
 
 void EndGame::drawBee(std::string_view prefix, double designX) {
@@ -115,7 +138,7 @@ void EndGame::update(double seconds) {
     GameState::update(seconds);
     move();
     fadeColour();
-    _pace = isHurried() ? HURRIED_PACE : 1;
+    setPace(isHurried() ? HURRIED_PACE : 1);
     if (textsHolder.y < -(textsHolderH + GameVars::SCREEN_Y)) {
         textsHolder.visible = false;
         _updateable = false;
@@ -127,12 +150,17 @@ void EndGame::move() {
     _wobbleCounter += WOBBLE_STEP;
     beeImage.y = beeImagePosY + std::sin(_wobbleCounter) * GameVars::scaled(WOBBLE_HEIGHT);
     cloudImage.x -= CLOUD_STEP;
-    textsHolder.y -= ROLL_STEP * _pace;
+    textsHolder.y -= scrollSpeed;
 }
 
 void EndGame::fadeColour() {
-    _saturationLevel = Decimals::roundDecimal(_saturationLevel + SATURATION_STEP * _pace, 5);
+    _saturationLevel = Decimals::roundDecimal(_saturationLevel + saturationDiff, 5);
     BackgroundSystem::saturate(_saturationLevel, *this);
+}
+
+void EndGame::setPace(double pace) {
+    scrollSpeed = pace * scrollSpeedBase;
+    saturationDiff = pace * saturationDiffBase;
 }
 
 bool EndGame::isHurried() const {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/display/MovieClip.h"
+#include "engine/display/Tweens.h"
 #include "game/core/GameState.h"
 #include "game/screens/CreditsRoll.h"
 
@@ -23,12 +24,14 @@ private:
     void initFullEnding();
     void initShortEnding();
     void drawBee(std::string_view prefix, double designX);
+    void makeWayForRoll();
     void writeFullRoll(bool newLevelAdded);
     void writeShortRoll();
     void initFunctionality();
 
     void move();
     void fadeColour();
+    void setPace(double pace);
     bool isHurried() const;
 
     const bool _fullEnding;
@@ -39,8 +42,10 @@ private:
     double textsHolderH = 0;
     double _wobbleCounter = 0;
     double _saturationLevel = 0;
-    double _pace = 1;  ///< Multiplies the roll's speed and the loss of colour.
+    double scrollSpeed = 0;
+    double saturationDiff = 0;
     bool _updateable = true;
+    Tweens _tweens;
 };
 
 }  // namespace zumlet

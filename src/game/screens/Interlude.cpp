@@ -7,6 +7,7 @@
 #include "game/core/Assets.h"
 #include "game/core/FXPlayer.h"
 #include "game/core/Gui.h"
+#include "game/core/KeyHints.h"
 #include "game/core/Main.h"
 #include "game/core/MusicPlayer.h"
 #include "game/core/TouchPad.h"
@@ -27,6 +28,11 @@ constexpr double SATURATION_STEP = 0.08;
 // Dims the meadow, against whose flowers the tally would be hard to read.
 constexpr Color SHADE_COLOUR = 0x0C1C3A;
 constexpr double SHADE_ALPHA = 0.45;
+
+// The space bar leads on as well as fire does.
+constexpr std::string_view SKIP = "skip";
+constexpr int SKIP_CHANNEL = 1;
+constexpr Point ONWARD_KEY{640, 664};
 
 // The tally's pauses, in frames at 60 a second.
 constexpr int OPENING_PAUSE = 120;
@@ -85,6 +91,7 @@ Interlude::Interlude(GameVars& _gameVars)
 }
 
 void Interlude::initialize() {
+    game().input.keyboard.bind(key::SPACE, SKIP, SKIP_CHANNEL);
     loadNextAssets();
     game().GUI->show(false);
     spawn<BackgroundSystem>(*this, Assets::LEVEL_MAIN_MENU, true).update(0);
@@ -133,6 +140,8 @@ void Interlude::drawTexts() {
     setUpLine(_bonusText, texts().WORD_BONUS, _scoreText.bounds().bottom());
     attach(_scoreText);
     attach(_bonusText);
+    _onwardKey = &KeyHints::add(*this, "key_onward", ONWARD_KEY * GameVars::REDUCTION_RATIO);
+    _onwardKey->alpha = 0;
 }
 
 void Interlude::drawKillsTable() {
@@ -177,7 +186,8 @@ void Interlude::interludeUpdate() {
 }
 
 bool Interlude::hasInput() const {
-    return game().hasPressedFire() || (GameVars::touchPadEnabled && game()._touchPad->getLatestMovement().touching);
+    return game().hasPressedFire() || game().input.justPressed(SKIP, SKIP_CHANNEL) ||
+           (GameVars::touchPadEnabled && game()._touchPad->getLatestMovement().touching);
 }
 
 void Interlude::tallyStep() {
@@ -236,6 +246,7 @@ void Interlude::payBonus() {
     _scoreText.setText(texts().INTERLUDE_FINAL_SCORE +
                        Numbers::addDots(Numbers::saturatingAdd(_currentScore, _totalBonus)));
     _bonusText.setText(texts().INTERLUDE_PRESS_TO_CONTINUE_NEXT_LEVEL);
+    _onwardKey->alpha = 1;
     _phase = Phase::Over;
     _readyForNextLevel = true;
     _canTouch = true;

@@ -35,6 +35,7 @@ protected:
     Image _stageClearedImg;
     TextField _scoreText;
     TextField _bonusText;
+    Node* _onwardKey = nullptr;
     Tweens _tweens;
 
 private:

@@ -41,7 +41,7 @@ void InterludeAds::onContinue() {
 }
 
 void InterludeAds::clearTally() {
-    _scoreText.visible = _bonusText.visible = false;
+    _scoreText.visible = _bonusText.visible = _onwardKey->visible = false;
     _tweens.frames(60).to(_starImg1.x, -STAR_EXIT).to(_starImg2.x, GameVars::SCREEN_X + STAR_EXIT);
     _tweens.frames(30).to(_stageClearedImg.alpha, 0);
 }

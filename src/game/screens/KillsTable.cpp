@@ -12,7 +12,8 @@
 namespace zumlet {
 namespace {
 
-constexpr int GREAT_BUTTERFLY = 16;
+constexpr double INSECT_SCALE = 0.75;  // Or less, for those that would not fit their plate.
+constexpr double INSECT_ROOM = 104;    // The plate's pale end, to the left of the entry's origin.
 constexpr double COLUMN_END = 570;
 constexpr double ENTRY_SECONDS = 0.4;
 constexpr double ENTRY_RISE = 20;
@@ -25,7 +26,8 @@ KillsTable::KillsTable(const GameStatsData& stats, int top, const TextFormat& fo
     touchable = false;
     for (int kind = 0; kind < GameStatsData::ENEMY_TYPES; ++kind) {
         const int kills = stats.currentStageKills[kind];
-        if (kills > 0 && GameStatsData::allowedEnemyToShow(kind)) _entries.push_back(&addEntry(kind, kills, format));
+        if (kills > 0 && GameStatsData::allowedEnemyToShow(kind))
+            _destructionGroup.push_back(&addEntry(kind, kills, format));
     }
     arrange(top);
 }
@@ -34,16 +36,22 @@ Container& KillsTable::addEntry(int kind, int kills, const TextFormat& format) {
     Container& entry = add<Container>();
     entry.visible = false;
 
+    const Assets& assets = *Main::instance().assets;
+    Image& plate = entry.add<Image>(assets.getTexture("tally_plate"));
+    plate.x = -GameVars::scaled(INSECT_ROOM);
+
     TextField& count = entry.add<TextField>(GameVars::scaledPixels(140), truncate(format.size * 0.95),
                                             fmt::format("x {}", kills), format);
     count.format.size *= 0.88;
     count.format.hAlign = HAlign::Left;
-    count.x = GameVars::scaledPixels(10);
+    count.setPosition(GameVars::scaledPixels(10), (plate.height() - count.height()) / 2);
 
-    MovieClip& insect = entry.add<MovieClip>(
-        Main::instance().assets->getTextures(fmt::format("enemy{}_standby_", kind)), Random::range(8, 20));
-    insect.setScale(kind == GREAT_BUTTERFLY ? 0.3 : 0.75);
+    MovieClip& insect =
+        entry.add<MovieClip>(assets.getTextures(fmt::format("enemy{}_standby_", kind)), Random::range(8, 20));
+    insect.centrePivot();
     insect.rotation = CustomVector::degreesToRadians(90);
+    insect.setScale(insect.height() * INSECT_SCALE > plate.height() ? plate.height() / insect.height() : INSECT_SCALE);
+    insect.setPosition(plate.x / 2, plate.height() / 2);
     return entry;
 }
 
@@ -51,7 +59,7 @@ void KillsTable::arrange(int top) {
     const int columnStep = GameVars::SCREEN_X * 2 / 6;
     int columns = 0;
     double nextY = top;
-    for (Container* entry : _entries) {
+    for (Container* entry : _destructionGroup) {
         if (nextY == top) ++columns;
         entry->setPosition(GameVars::SCREEN_X / 6 + (columns - 1) * columnStep, nextY);
         nextY = nextY >= GameVars::scaledPixels(COLUMN_END) ? top : nextY + entry->height();
@@ -62,7 +70,7 @@ void KillsTable::arrange(int top) {
 }
 
 Point KillsTable::revealNext() {
-    Container& entry = *_entries[_revealed++];
+    Container& entry = *_destructionGroup[_revealed++];
     entry.visible = true;
     entry.alpha = 0;
     _tweens.seconds(ENTRY_SECONDS).to(entry.alpha, 1).to(entry.y, entry.y - ENTRY_RISE);
@@ -71,7 +79,7 @@ Point KillsTable::revealNext() {
 
 void KillsTable::fadeOut() {
     double delay = 0;
-    for (Container* entry : _entries) {
+    for (Container* entry : _destructionGroup) {
         _tweens.seconds(ENTRY_SECONDS, delay)
             .to(entry->alpha, 0)
             .to(entry->y, entry->y + GameVars::scaledPixels(ENTRY_SINK));

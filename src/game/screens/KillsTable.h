@@ -16,7 +16,7 @@ class KillsTable : public Container {
 public:
     KillsTable(const GameStatsData& stats, int top, const TextFormat& format);
 
-    bool hasHiddenEntries() const { return _revealed < _entries.size(); }
+    bool hasHiddenEntries() const { return _revealed < _destructionGroup.size(); }
 
     /// Returns the point where the entry's picture meets its count.
     Point revealNext();
@@ -26,7 +26,7 @@ private:
     Container& addEntry(int kind, int kills, const TextFormat& format);
     void arrange(int top);
 
-    std::vector<Container*> _entries;
+    std::vector<Container*> _destructionGroup;
     std::size_t _revealed = 0;
     Tweens _tweens;
 };

@@ -1,6 +1,7 @@
 #include "game/screens/TitleHolder.h"
 
 #include "game/core/Assets.h"
+#include "game/core/KeyHints.h"
 #include "game/core/Main.h"
 #include "game/data/Language.h"
 
@@ -13,6 +14,9 @@ constexpr double BOTTOM_ROW_Y = 590;
 constexpr double CONTINUE_Y = 430;
 constexpr double BUTTON_TIP = 26;
 constexpr double SIDE_BUTTON_GAP = 20;
+constexpr double KEY_LIFT = 16;
+constexpr double KEY_INSET = 50;
+constexpr Point LEGEND{640, 66};  // Where the sign-in button hangs, when it is offered.
 constexpr int GAMES_BEFORE_PROMOTION = 7;
 constexpr Color WHITE = 0xFFFFFF;
 constexpr Color BLACK = 0x000000;
@@ -22,6 +26,10 @@ constexpr auto scaled = GameVars::scaled;
 
 Texture picture(std::string_view name) {
     return Main::instance().assets->getTexture(name);
+}
+
+bool offersSignIn() {
+    return GameVars::canHaveGameServices && !GameVars::gamesServicesLoggedIn && GameVars::CONNECTED_TO_INTERNET;
 }
 
 void setLabel(Button& button, std::string_view text, double size, HAlign align, Color color = WHITE) {
@@ -64,7 +72,7 @@ TitleHolder::TitleHolder()
         _hasSavedGame = true;
         drawContinueInfo(*saved);
     }
-    if (GameVars::isOUYA) drawConsoleHints();
+    GameVars::isOUYA ? drawConsoleHints() : drawKeyHints();
 }
 
 void TitleHolder::drawTitle() {
@@ -107,7 +115,6 @@ void TitleHolder::drawGameButtons() {
     setLabel(difficultyBtn, {}, size * 0.9, HAlign::Centre, DARK_RED);
     difficultyBtn.setPosition(GameVars::SCREEN_X - GameVars::SCREEN_FRAME / 2.0 - difficultyBtn.width(),
                               playBtn.y + (playBtn.height() - difficultyBtn.height()) / 2);
-    difficultyBtn.alpha = 0;
 
     const double tip = scaled(BUTTON_TIP);
     insetLabel(optionsBtn, 0, 1.5 * tip);
@@ -155,7 +162,9 @@ void TitleHolder::drawContinueInfo(const SavedGame& saved) {
 }
 
 void TitleHolder::drawConsoleHints() {
-    addHint("ouya_a", 3).setPosition(difficultyBtn.x, difficultyBtn.y);
+    Image& difficulty = addHint("ouya_a", 3);
+    difficulty.setPosition(difficultyBtn.x, difficultyBtn.y);
+    insetLabel(difficultyBtn, difficulty.width() + scaled(BUTTON_TIP) / 4, scaled(BUTTON_TIP));
     Image& play = addHint("ouya_o", 3);
     play.setPosition(playBtnX() - play.width() / 2, playBtn.y - play.height() / 2);
     if (_hasSavedGame) addHint("ouya_y", 4).setPosition(play.x, continueBtn.y);
@@ -166,10 +175,25 @@ void TitleHolder::drawConsoleHints() {
 Image& TitleHolder::addHint(std::string_view texture, double delay) {
     Image& hint = add<Image>(picture(texture));
     hint.setScale(0.5);
-    hint.alpha = 0;
     hint.touchable = false;
-    _tweens.seconds(1, delay).to(hint.alpha, 1);
+    fadeIn(hint, delay);
     return hint;
+}
+
+void TitleHolder::drawKeyHints() {
+    const auto addAbove = [this](const Button& button, double middle, std::string_view key, double delay) {
+        fadeIn(KeyHints::add(*this, key, {middle, button.y - scaled(KEY_LIFT)}), delay);
+    };
+    addAbove(optionsBtn, scaled(KEY_INSET), "key_menu", 3);
+    addAbove(playBtn, playBtnX() + scaled(KEY_INSET), "key_shoot", 3);
+    addAbove(playBtn, difficultyBtn.x + scaled(KEY_INSET), "key_bomb", 3);
+    if (_hasSavedGame) addAbove(continueBtn, GameVars::SCREEN_X - scaled(2 * KEY_INSET), "key_continue", 4);
+    if (!offersSignIn()) fadeIn(KeyHints::add(*this, "key_legend", {scaled(LEGEND.x), scaled(LEGEND.y)}), 2);
+}
+
+void TitleHolder::fadeIn(Node& node, double delay) {
+    node.alpha = 0;
+    _tweens.seconds(1, delay).to(node.alpha, 1);
 }
 
 void TitleHolder::initButtons() {
@@ -179,7 +203,7 @@ void TitleHolder::initButtons() {
         _tweens.seconds(2, 3).to(continueBtn.x, playBtnX());
         _tweens.seconds(1, 5).to(continueInfoImage.alpha, 0.8).to(continueInfoText.alpha, 0.8);
     }
-    _tweens.seconds(1, 3).to(difficultyBtn.alpha, 1);
+    fadeIn(difficultyBtn, 3);
 
     const int sideX = truncate(GameVars::SCREEN_X - 0.9 * shareBtn.width());
     _tweens.seconds(1, 2).to(shareBtn.x, sideX);
@@ -187,7 +211,7 @@ void TitleHolder::initButtons() {
         _tweens.seconds(1, 2.2).to(rateBtn.x, sideX);
         _tweens.seconds(1, 2.6).to(pellixBtn.x, sideX);
     }
-    if (GameVars::canHaveGameServices && !GameVars::gamesServicesLoggedIn && GameVars::CONNECTED_TO_INTERNET) {
+    if (offersSignIn()) {
         _tweens.seconds(1, 4).to(googleServicesBtn.y, scaled(-10)).onComplete([this] { signInBtnArrived.emit(); });
     }
 }

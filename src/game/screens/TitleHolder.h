@@ -44,6 +44,8 @@ private:
     void drawContinueInfo(const SavedGame& saved);
     void drawConsoleHints();
     Image& addHint(std::string_view texture, double delay);
+    void drawKeyHints();
+    void fadeIn(Node& node, double delay);
 
     double playBtnX() const;
     double optionsBtnX() const;

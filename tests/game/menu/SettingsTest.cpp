@@ -80,6 +80,11 @@ protected:
 
     auto buttonOf(std::string_view action) { return run.game()._controllers->getButtonFromAction(action); }
 
+    const std::string& buttonText() {
+        const ui::ListRow& row = run.screen().list.row(run.screen().focusedRow());
+        return dynamic_cast<const ui::PushButton&>(*row.accessory()).text();
+    }
+
     MenuGame run{Device::Gamepad};
 };
 
@@ -90,6 +95,7 @@ TEST_F(Rebinding, RefusesTheShootButtonForTheBombAndKeepsThePair) {
     EXPECT_EQ(run.game().GUI->message(), "PRESS BUTTON FOR... BOMB");
     answer(PadButton::Bottom);
     EXPECT_EQ(run.game().GUI->message(), "ALL DONE");
+    EXPECT_EQ(buttonText(), "ALL DONE");
     EXPECT_TRUE(run.game().menu->visible);
     EXPECT_EQ(run.screenID(), "controllers");
 
@@ -116,6 +122,13 @@ TEST_F(Rebinding, ATimeOutStoresNothingAndBringsTheMenuBack) {
     EXPECT_TRUE(run.game().menu->visible);
     EXPECT_EQ(buttonOf("shoot"), PadButton::L1);
     EXPECT_EQ(GameVars::customButtonsString, "");
+
+    EXPECT_EQ(buttonText(), "ERROR BINDING");
+    run.wait(5);
+    EXPECT_EQ(buttonText(), run.texts().CONTROLLERS_REDEFINE_BUTTONS_NOW);
+    run.back();
+    run.wait(2);
+    EXPECT_EQ(run.game().GUI->message(), "");
 }
 
 TEST_F(Rebinding, EndsWhenTheMenuIsClosedUnderIt) {

@@ -59,6 +59,15 @@ TEST_F(InterludeTest, CannotBeLeftUntilTheNextStageHasLoaded) {
     EXPECT_TRUE(pressToLeave());
 }
 
+TEST_F(InterludeTest, TheSpaceBarLeadsOnAsFireDoes) {
+    clearStage(5);
+    ASSERT_TRUE(runToEndOfTally());
+    wait(1);
+    press(key::SPACE);
+    step();
+    EXPECT_FALSE(state<Interlude>());
+}
+
 TEST_F(InterludeTest, TheFrogOpensTheSecretStagesTooLateForThisInterlude) {
     clearStage(14, 0, {{44, 1}});
     EXPECT_TRUE(game().gameVars.gameStats.secretLevelEnabled);
