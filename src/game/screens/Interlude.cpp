@@ -32,7 +32,7 @@ constexpr double SHADE_ALPHA = 0.45;
 // The space bar leads on as well as fire does.
 constexpr std::string_view SKIP = "skip";
 constexpr int SKIP_CHANNEL = 1;
-constexpr Point ONWARD_KEY{640, 664};
+constexpr Point ONWARD_KEY{1150, 640};
 
 // The tally's pauses, in frames at 60 a second.
 constexpr int OPENING_PAUSE = 120;

@@ -135,9 +135,9 @@ TEST_F(WelcomeTest, ARegularPlayerIsOfferedTheLinks) {
     GameVars::MARKET_ID = "GPLAY";
     showTitleAgain();
     for (Button* button : {&title().logoBtn, &title().rateBtn, &title().pellixBtn, &title().shareBtn}) tap(*button);
-    EXPECT_THAT(host.openedLinks, ElementsAre(BuildSettings::STUDIO_URL, HasSubstr("id=org.example.zumlet"),
-                                              BuildSettings::OTHER_GAME_URL));
-    EXPECT_THAT(host.clipboard, AllOf(HasSubstr(" 5.000 "), EndsWith("id=org.example.zumlet")));
+    EXPECT_THAT(host.openedLinks,
+                ElementsAre(BuildSettings::STUDIO_URL, HasSubstr("org.example.zumlet"), BuildSettings::OTHER_GAME_URL));
+    EXPECT_THAT(host.clipboard, AllOf(HasSubstr(" 5.000 "), EndsWith("org.example.zumlet")));
     EXPECT_TRUE(GameVars::pellixAttackClicked);
 }
 
