@@ -50,6 +50,8 @@ WorstFrame::WorstFrame(int crowd, TestHostOptions options) : harness(std::move(o
     }
 
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        // Heavier fire at first, so that the pools of shots and explosions grow past what they will need.
+        if (frame < WARM_UP_FRAMES / 2 && frame % FRAMES_BETWEEN_FANS == 0) fireFans(4 * crowd);
         refill();
         runLogic();
         buildBatches();
@@ -61,7 +63,7 @@ void WorstFrame::refill() {
     harness.host.sounds.played.clear();
     refillEnemies();
     refillEnemyShots();
-    if (++_frame % FRAMES_BETWEEN_FANS == 0) fireExtraFans();
+    if (++_frame % FRAMES_BETWEEN_FANS == 0) fireFans(_crowd - 1);
 }
 
 void WorstFrame::refillEnemies() {
@@ -90,10 +92,11 @@ void WorstFrame::refillEnemyShots() {
     }
 }
 
-void WorstFrame::fireExtraFans() {
-    for (int fan = 1; fan < _crowd; ++fan) {
+void WorstFrame::fireFans(int count) {
+    for (int fan = 1; fan <= count; ++fan) {
         for (const int angle : Player::fan(Orientation::SCROLL_RIGHT, GameVars::MAX_POWERUP)) {
-            _stage->_poolSystem->createNewBullet(truncate(_stage->player->x), fan * GameVars::SCREEN_Y / _crowd, angle);
+            _stage->_poolSystem->createNewBullet(truncate(_stage->player->x), fan * GameVars::SCREEN_Y / (count + 1),
+                                                 angle);
         }
     }
 }

@@ -27,7 +27,7 @@ public:
 private:
     void refillEnemies();
     void refillEnemyShots();
-    void fireExtraFans();
+    void fireFans(int count);
 
     const int _crowd;
     InGame* _stage = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/assets/PictureFile.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -75,26 +76,31 @@ bool readAstcBlocks(File file, Bitmap& bitmap) {
            size == bitmap.pixels.size();
 }
 
-bool readPixels(File file, Bitmap& bitmap) {
-    // The JPEG decoder would fill the rest of a cut file with grey and call it a success.
-    if (startsWith(file, JPEG_MARK) && !startsWith(file.last(JPEG_END_MARK.size()), JPEG_END_MARK)) return false;
-
-    static std::once_flag decoders;
-    std::call_once(decoders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
-    if (surface && surface->format->palette) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface || surface->w != bitmap.width || surface->h != bitmap.height) return false;
-
-    const int pitch = bitmap.width * BYTES_PER_PIXEL;
-    bitmap.pixels.resize(static_cast<std::size_t>(pitch) * bitmap.height);
-    if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
-        return false;
-    }
+// Straight into the bitmap: a second copy of an atlas would be the game's peak of memory.
+bool readPng(File file, Bitmap& bitmap) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    bitmap.pixels.resize(bitmap.byteCount());
+    if (bitmap.pixels.size() != PNG_IMAGE_SIZE(image)) return false;
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return false;
     bitmap.premultiply();
     return true;
+}
+
+bool readJpeg(File file, Bitmap& bitmap) {
+    // The decoder would fill the rest of a cut file with grey and call it a success.
+    if (!startsWith(file.last(JPEG_END_MARK.size()), JPEG_END_MARK)) return false;
+
+    static std::once_flag decoder;
+    std::call_once(decoder, [] { IMG_Init(IMG_INIT_JPG); });
+    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                          SDL_FreeSurface);
+    if (!surface || surface->w != bitmap.width || surface->h != bitmap.height) return false;
+    bitmap.pixels.resize(bitmap.byteCount());
+    return SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                             SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * BYTES_PER_PIXEL) == 0;
 }
 
 }  // namespace
@@ -111,8 +117,8 @@ std::optional<Bitmap> measurePicture(File file) {
 std::optional<Bitmap> decodePicture(File file) {
     std::optional<Bitmap> bitmap = measurePicture(file);
     if (!bitmap) return std::nullopt;
-    const bool whole = startsWith(file, ASTC_MARK) ? readAstcBlocks(file, *bitmap) : readPixels(file, *bitmap);
-    if (!whole) return std::nullopt;
+    const auto read = startsWith(file, PNG_MARK) ? readPng : startsWith(file, JPEG_MARK) ? readJpeg : readAstcBlocks;
+    if (!read(file, *bitmap)) return std::nullopt;
     return bitmap;
 }
 
