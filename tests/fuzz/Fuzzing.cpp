@@ -1,9 +1,10 @@
 #include "Fuzzing.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 
-#include "engine/gfx/DrawList.h"
+#include "game/core/Assets.h"
 #include "game/data/StagesData.h"
 
 namespace zumlet {
@@ -19,6 +20,10 @@ constexpr std::string_view EDGE_NUMBERS[] = {"0",          "-1",          "1",  
                                              "17",         "99",          "900", "-900",  "9999999", "-9999999",
                                              "2147483647", "-2147483648", "4e9", "1e300", "-1e300",  "1e-300"};
 
+std::string levelFile(int level) {
+    return fmt::format("data/level{}.json", level);
+}
+
 /// Changing bytes seldom turns one number into another that matters, and keeps the rest well-formed.
 void replaceANumber(std::string& text, std::minstd_rand& random) {
     std::size_t first = text.find_first_of("0123456789", random() % (text.size() + 1));
@@ -30,25 +35,44 @@ void replaceANumber(std::string& text, std::minstd_rand& random) {
 
 }  // namespace
 
-FuzzedGame::FuzzedGame(TestHostOptions options) : GameHarness(std::move(options)) {
-    setLevels("[]");
-    setPaths(PATHS);
+// On a phone a frame covers twice the time.
+FuzzedGame::FuzzedGame() : GameHarness({.capabilities = TestHost::phone({1280, 720})}) {
+    for (int level = 0; level <= StagesData::LAST_STAGE; ++level) host.putAsset("assets/" + levelFile(level), "[]");
+    host.putAsset("assets/data/paths.json", PATHS);
+    host.plugPad();
+    boot();
+    _firstSettings = GameVars::prepareDataToSave();
 }
 
-void FuzzedGame::setLevels(std::string_view file) {
-    for (int level = 0; level <= StagesData::LAST_STAGE; ++level) {
-        host.putAsset(fmt::format("assets/data/level{}.json", level), file);
-    }
+FuzzedGame& FuzzedGame::fresh() {
+    static FuzzedGame harness;
+    Main& game = harness.game();
+    game.gotoTitleScreen();  // Ends a game over.
+    game.setState(std::make_unique<GameState>());
+    harness.step();
+    GameVars::useLoadedData(harness._firstSettings);
+    GameVars::setDifficulty(GameVars::LEVEL_NORMAL);
+    harness.errors.clear();
+    harness.host.sounds.played.clear();
+    return harness;
+}
+
+void FuzzedGame::setPaths(std::string_view file) {
+    game().enemyPaths = PathTable(nlohmann::json::parse(file, nullptr, false), 1);
+}
+
+void FuzzedGame::setLevel(int level, std::string_view file) {
+    host.putAsset("assets/" + levelFile(level), file);
+    game().assets->disposeAsset(levelFile(level));
 }
 
 void FuzzedGame::play(int frames) {
     host.pressKey('Z');
-    DrawList list;
     for (int frame = 0; frame < frames; ++frame) {
         step();
         if (frame % FRAMES_PER_DRAWING != 0) continue;
         game().stage.setWindowSize(host.drawableSize());
-        game().stage.collect(list);
+        game().stage.collect(_drawList);
     }
     host.releaseKey('Z');
 }

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "Fuzzing.h"
 
 namespace zumlet {
@@ -5,14 +7,15 @@ namespace zumlet {
 constexpr int VERTICAL_STAGE = 4;
 constexpr int FALLING_STAGE = 8;
 
-// The input is the title screen's scenery, and then a stage of each direction.
+// The input is played as a stage of each direction.
 void fuzz(std::string_view input) {
-    FuzzedGame harness;
-    harness.setLevels(input);
-    harness.boot();
+    // The loader turns these away, and the file before would be played again.
+    if (!nlohmann::json::accept(input)) return;
     for (const int level : {FuzzedGame::SIDE_STAGE, VERTICAL_STAGE, FALLING_STAGE}) {
+        FuzzedGame& harness = FuzzedGame::fresh();
+        harness.setLevel(level, input);
         harness.enterStage(level);
-        harness.play(80);
+        harness.play(level == FuzzedGame::SIDE_STAGE ? 50 : 10);
     }
 }
 

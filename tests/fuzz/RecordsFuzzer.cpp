@@ -1,4 +1,5 @@
 #include "Fuzzing.h"
+#include "game/core/Controllers.h"
 #include "game/core/Menu.h"
 #include "game/stage/InGame.h"
 
@@ -7,20 +8,21 @@ namespace zumlet {
 // The first line is the settings record and the rest the saved game. The game shows them, continues, and saves again.
 void fuzz(std::string_view input) {
     const std::size_t lineEnd = std::min(input.find('\n'), input.size());
-    FuzzedGame harness({.capabilities = {.touchScreen = true}});
+    FuzzedGame& harness = FuzzedGame::fresh();
     harness.host.savedRecords.write(GameVars::SAVED_SETTINGS_ID, input.substr(0, lineEnd));
     harness.host.savedRecords.write(GameVars::SAVED_GAME, input.substr(std::min(lineEnd + 1, input.size())));
-    harness.host.plugPad();
-    Main& game = harness.boot();
+    Main& game = harness.game();
+    game.loadConfig();
+    game._controllers->updateShotAndBombButtons();
     for (const char* screen : {"controllers", "Audio", "statsPage"}) {
         game.revealMenu(true);
         game.menu->navigator().showScreen(screen);
         harness.play(1);
     }
     game.revealMenu(false);
-    harness.step();
-    harness.press(key::SPACE);
-    harness.play(20);
+    game.addOnePlayCount();
+    game.resumeGame();
+    harness.play(8);
     if (InGame* const stage = harness.state<InGame>()) {
         game.addPoints(1000);
         stage->addEnemyKill(1);

@@ -44,7 +44,12 @@ bool Mp3Stream::readHeader() {
     if (mpg123_open_handle(_decoder, this) != MPG123_OK) return false;
     if (mpg123_getformat(_decoder, nullptr, nullptr, nullptr) != MPG123_OK) return false;
 
-    _seconds = static_cast<double>(mpg123_length(_decoder)) / SAMPLE_RATE;
+    // A file that was cut short still declares its whole length; only counting its frames tells.
+    const off_t declared = mpg123_length(_decoder);
+    mpg123_scan(_decoder);
+    const off_t counted = mpg123_length(_decoder);
+    _cutShort = counted < declared;
+    _seconds = static_cast<double>(counted) / SAMPLE_RATE;
     return _seconds > 0;
 }
 

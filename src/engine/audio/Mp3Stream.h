@@ -24,6 +24,7 @@ public:
     ~Mp3Stream();
 
     double seconds() const { return _seconds; }
+    bool isCutShort() const { return _cutShort; }
 
     /// Decodes interleaved stereo samples and returns how many; fewer than asked for means the end.
     std::size_t read(std::span<float> samples);
@@ -37,6 +38,7 @@ private:
     std::size_t _offset = 0;
     mpg123_handle_struct* _decoder;
     double _seconds = 0;
+    bool _cutShort = false;
 };
 
 }  // namespace zumlet

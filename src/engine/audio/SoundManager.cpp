@@ -118,6 +118,7 @@ void SoundManager::load(Sound& sound) {
 
 void SoundManager::onLoaded(Sound& sound, ClipHandle clip) {
     if (!clip->stream) logError("Cannot read the sound {}", sound.path);
+    if (clip->stream && clip->stream->isCutShort()) logError("The sound {} is cut short", sound.path);
     sound.loading = false;
     sound.clip = std::move(clip);
     if (sound.playing) start(sound);

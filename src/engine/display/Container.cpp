@@ -1,7 +1,6 @@
 #include "engine/display/Container.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace zumlet {
 
@@ -18,7 +17,7 @@ void Container::attachAt(Node& child, std::size_t index) {
 
 std::unique_ptr<Node> Container::release(Node& child) {
     if (child._parent != this) return nullptr;
-    const auto place = std::ranges::find(_children | std::views::reverse, &child, &Child::node).base() - 1;
+    const auto place = std::ranges::find(_children.rbegin(), _children.rend(), &child, &Child::node).base() - 1;
     std::unique_ptr<Node> owned = std::move(place->owned);
     _children.erase(place);
     child._parent = nullptr;
@@ -48,8 +47,8 @@ Rect Container::localBounds() const {
 
 Node* Container::hitTest(Point point) {
     if (!visible || !touchable || (clip && !clip->contains(point))) return nullptr;
-    for (const Child& child : _children | std::views::reverse) {
-        if (Node* hit = child.node->hitTest(child.node->transform().inverse().apply(point))) return hit;
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+        if (Node* hit = child->node->hitTest(child->node->transform().inverse().apply(point))) return hit;
     }
     return nullptr;
 }

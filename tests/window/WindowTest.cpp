@@ -1,0 +1,135 @@
+// The real programs in a real window, watched from outside: by their records, their screen and their exit status.
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <set>
+#include <thread>
+
+#include "Program.h"
+#include "engine/sdl/EncryptedStore.h"
+#include "engine/sdl/FileStore.h"
+#include "engine/sdl/Files.h"
+#include "game/data/GameVars.h"
+#include "game/util/Strings.h"
+
+namespace zumlet {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Build {
+    std::string program;
+    bool encryptsRecords = false;
+
+    friend void PrintTo(const Build& build, std::ostream* out) { *out << build.program; }
+};
+
+class WindowTest : public testing::TestWithParam<Build> {
+protected:
+    WindowTest() { fs::create_directories(folder); }
+    ~WindowTest() override { fs::remove_all(folder); }
+
+    Program startGame() const {
+        return {{ZUMLET_PROGRAMS_DIR "/" + GetParam().program},
+                {display, "XDG_DATA_HOME=" + folder.string(), "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2"},
+                folder / "game.log"};
+    }
+
+    bool xdotool(std::vector<std::string> words) const {
+        words.insert(words.begin(), "xdotool");
+        return Program(std::move(words), {display}, folder / "xdotool.log").waitForExit() == 0;
+    }
+
+    /// A busy game may miss keys that come too fast, so they are pressed again, more slowly each time, until they work.
+    bool pressUntil(const std::vector<std::string>& keys, const std::function<bool()>& worked) const {
+        auto pause = 300ms;
+        return eventually([&] {
+            for (const std::string& key : keys) {
+                xdotool({"key", key});
+                std::this_thread::sleep_for(pause);
+                if (worked()) return true;
+            }
+            pause += 100ms;
+            return false;
+        });
+    }
+
+    int field(std::string_view record, std::size_t index) {
+        const auto text = (GetParam().encryptsRecords ? encrypted.read(record) : files.read(record)).value_or("");
+        const auto fields = Strings::split(text, ",");
+        return index < fields.size() ? std::atoi(std::string(fields[index]).c_str()) : 0;
+    }
+
+    /// Closing the menu saves the settings; nothing else does so during a stage.
+    bool openAndCloseMenu() const {
+        const fs::path settings =
+            folder / "zumlet" / (GetParam().encryptsRecords ? "encrypted" : "") / GameVars::SAVED_SETTINGS_ID;
+        const auto before = fs::last_write_time(settings);
+        return pressUntil({"Escape"}, [&] { return fs::last_write_time(settings) != before; });
+    }
+
+    std::size_t coloursOnScreen() const {
+        const Bytes dump = readFile(folder / "Xvfb_screen0").value_or(Bytes());
+        std::set<int> colours;
+        for (std::size_t at = dump.size() / 8 * 4; at + 2 < dump.size(); at += 4 * 7) {
+            colours.insert(dump[at] << 16 | dump[at + 1] << 8 | dump[at + 2]);
+        }
+        return colours.size();
+    }
+
+    const fs::path folder = fs::path(testing::TempDir()) / fmt::format("zumlet-window-{}", ::getpid());
+    FileStore files{folder / "zumlet"};
+    EncryptedStore encrypted{files};
+    std::string display = "NO_DISPLAY=1";
+};
+
+TEST_P(WindowTest, APlayerStartsPausesScoresAndQuits) {
+    constexpr std::size_t GAMES_STARTED = 6;
+    constexpr std::size_t SCORE = 0;
+
+    // The server prints the number of the free display that it took, once it is ready.
+    Program server(
+        {"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir \"$0\" 2>/dev/null", folder}, {},
+        folder / "display");
+    ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.exitStatus(); }));
+    ASSERT_FALSE(server.exitStatus()) << "Xvfb does not start";
+    display = fmt::format("DISPLAY=:{}", std::stoi(server.output()));
+
+    Program game = startGame();
+    ASSERT_TRUE(eventually([&] {
+        return game.exitStatus() || xdotool({"search", "--onlyvisible", "--name", "^Zumlet$", "windowfocus"});
+    }));
+    ASSERT_FALSE(game.exitStatus()) << game.output();
+    // Small enough for a software renderer to keep up on a busy machine.
+    ASSERT_TRUE(xdotool({"search", "--name", "^Zumlet$", "windowsize", "400", "225"}));
+
+    ASSERT_TRUE(pressUntil({"z"}, [&] { return field(GameVars::SAVED_SETTINGS_ID, GAMES_STARTED) > 1; }));
+    ASSERT_TRUE(openAndCloseMenu());
+    EXPECT_TRUE(eventually([&] { return coloursOnScreen() > 500; }));
+
+    // The score is saved when the first stage is over. A late Escape may have left the menu open, and then no time
+    // passes.
+    xdotool({"key", "x", "keydown", "z"});
+    ASSERT_TRUE(eventually([&] { return field(GameVars::SAVED_GAME, SCORE) > 0; }, 480s)) << game.output();
+    xdotool({"keyup", "z"});
+
+    // Through the tally into the next stage; then the menu, the button at its top right, and the first answer.
+    ASSERT_TRUE(pressUntil({"z", "z", "z", "z", "x", "x", "Escape", "Right", "Return", "Shift_L", "Down", "Return"},
+                           [&] { return game.exitStatus().has_value(); }));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.output(), "");
+}
+
+TEST_P(WindowTest, WithoutADisplayItSaysSoAndFails) {
+    Program game = startGame();
+    EXPECT_EQ(game.waitForExit(), EXIT_FAILURE);
+    EXPECT_EQ(game.output(), "zumlet: Cannot open a window: no display is available\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowTest, testing::Values(Build{"zumlet", false}, Build{"zumlet-store", true}));
+
+}  // namespace
+}  // namespace zumlet
