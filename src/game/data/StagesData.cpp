@@ -55,7 +55,9 @@ constexpr Stage STAGES[] = {
 constexpr int FIRST_SECRET_STAGE = 15;
 constexpr int STAGE_AFTER_SECRETS = 19;
 
-constexpr SpecialParticle WATER_SPLASHES[] = {{"water_splash_0", "splash_b_2_"}, {"water_splash_1", "splash_b_2_"}};
+constexpr std::string_view Particle_waterSplash0 = "water_splash_0", Particle_waterSplash1 = "water_splash_1";
+constexpr SpecialParticle WATER_SPLASHES[] = {{Particle_waterSplash0, "splash_b_2_"},
+                                              {Particle_waterSplash1, "splash_b_2_"}};
 
 // On the vertical stages each enemy kind flies with the behaviour preset of its own number.
 constexpr int FIELD_1[] = {1}, FIELD_2[] = {2}, FIELD_3[] = {2, 3}, FIELD_4[] = {3, 4}, FIELD_5[] = {4, 5};
