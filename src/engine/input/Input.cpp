@@ -11,6 +11,10 @@ Input::Input(Runtime& runtime) : keyboard(_actions), gamePads(runtime, _actions)
         const bool meantForOthers = event.consumed || !runtime.isRunning();
         if (!event.down || !meantForOthers) keyboard.setDown(event.code, event.down);
     });
+    // A press from the very frame in which the game was stopped must not fire when it goes on.
+    _tick = runtime.tick.connect([this, &runtime] {
+        if (!runtime.isRunning()) consumePresses();
+    });
     _deactivated = runtime.events.deactivated.connect([this] {
         keyboard.releaseAll();
         gamePads.releaseAll();

@@ -38,6 +38,7 @@ private:
     void forEachState(void (PressState::*step)());
 
     Connection _key;
+    Connection _tick;
     Connection _deactivated;
 };
 

@@ -152,7 +152,7 @@ AssetKind AssetTable::filterThisAssetExtension(std::string_view name) {
     return asset == std::end(ASSETS) ? NONE : asset->kind;
 }
 
-AssetTable::Paths AssetTable::filesOf(std::string_view name) {
+AssetTable::Paths AssetTable::filterAssetPaths(std::string_view name) {
     const AssetKind kind = filterThisAssetExtension(name);
     Paths files{fmt::format("{}/{}{}", kind.isJSON ? "data" : "images", name, getAssetExtension(kind))};
     if (kind.isAtlas) files.push_back(fmt::format("images/{}.xml", name));
@@ -165,7 +165,7 @@ AssetTable::Paths AssetTable::getLevelAssets(std::span<const int> stagesToLoad) 
         const auto* const row = std::ranges::find(STAGE_ASSETS, stage, &StageAssets::stage);
         if (row == std::end(STAGE_ASSETS)) continue;
         for (const char* const name : row->names) {
-            if (name) std::ranges::move(filesOf(name), std::back_inserter(files));
+            if (name) std::ranges::move(filterAssetPaths(name), std::back_inserter(files));
         }
     }
     return files;

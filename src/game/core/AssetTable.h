@@ -33,7 +33,7 @@ public:
     static std::optional<std::string_view> nameOfConstant(std::string_view constant);
 
     static AssetKind filterThisAssetExtension(std::string_view name);
-    static Paths filesOf(std::string_view name);
+    static Paths filterAssetPaths(std::string_view name);
 
     /// The files of the stages' assets in the order of loading, without level files. A shared one is listed again.
     static Paths getLevelAssets(std::span<const int> stagesToLoad);

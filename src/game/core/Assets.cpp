@@ -135,7 +135,7 @@ void Assets::disposeAsset(std::string_view assetID) {
     assetsManager.removeTexture(name);
     assetsInMemory.erase(std::string(assetID));
     if (assetID.find('/') != std::string_view::npos) return;
-    for (const std::string& path : filesOf(assetID)) assetsInMemory.erase(path);
+    for (const std::string& path : filterAssetPaths(assetID)) assetsInMemory.erase(path);
 }
 
 void Assets::removeTexture(std::string_view textureID) {

@@ -51,7 +51,7 @@ public:
 
     /// False if there was nothing new to load; no event follows then.
     bool loadAssets(const Paths& assetsToLoad);
-    bool loadAsset(std::string_view assetToLoad) { return loadAssets(filesOf(assetToLoad)); }
+    bool loadAsset(std::string_view assetToLoad) { return loadAssets(filterAssetPaths(assetToLoad)); }
 
     // A full-screen picture, by its bare name. The event follows in every case.
     void prepareImageFromExternal(std::string_view name);

@@ -93,6 +93,10 @@ void FullScreenPicture::listenToTouches() {
 void FullScreenPicture::destroyFSHolder() {
     if (!_showing) return;
     cancelPending();
+    hideFullScreenImage();
+}
+
+void FullScreenPicture::hideFullScreenImage() {
     _fade.seconds(FADE_SECONDS).to(alpha, 0).onComplete([this] { freePicture(); });
     showTouchPad(true);
     Main::instance().menu->moveToTop();

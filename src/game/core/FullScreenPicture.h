@@ -37,6 +37,7 @@ private:
     void cancelPending();
     void open(const TextsBuilder& texts);
     void listenToTouches();
+    void hideFullScreenImage();
     void freePicture();
 
     std::string _id;

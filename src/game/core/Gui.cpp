@@ -24,6 +24,8 @@ constexpr double TEXT_TILT = CustomVector::degreesToRadians(-5);
 Texture pointsLabel() {
     const int size = GameVars::scaledPixels(45);
     auto label = std::make_unique<Container>();
+    // Capitals leave the descenders' room empty; sinking them into it keeps them clear of the score.
+    const double sink = GameVars::scaled(6);
     const auto write = [&](Color color, double opacity) -> Node& {
         const TextFormat format{.font = Assets::FONT_SIMPLE_NAME,
                                 .size = static_cast<double>(size),
@@ -35,8 +37,8 @@ Texture pointsLabel() {
         text.alpha = opacity;
         return text;
     };
-    write(0x000000, 0.8).setPosition(2, 2);
-    write(WHITE, 0.9);
+    write(0x000000, 0.8).setPosition(2, sink + 2);
+    write(WHITE, 0.9).y = sink;
     return renderTexture(std::move(label), GameVars::scaled(140), size);
 }
 

@@ -55,22 +55,27 @@ void Main::initApp() {
     loadConfig();
     GameVars::setVersion("full");
     GameVars::ALLOW_GAMEPADS = host().capabilities().gameInput;
-    if (GameVars::ALLOW_GAMEPADS) _controllers = std::make_unique<Controllers>(input.gamePads);
+    if (GameVars::ALLOW_GAMEPADS) initControllers();
     onInitGPU();
+}
+
+void Main::initControllers() {
+    _controllers = std::make_unique<Controllers>(input.gamePads);
 }
 
 // The host has made its context before the application exists, so there is nothing to wait for.
 void Main::onInitGPU() {
-    _languageTexts = std::make_unique<Language>(Language::codeOf(host().capabilities().language));
+    initLanguage();
     initEngine();
     checkRenderDriver();
     GameVars::initAreas();
     initTouchPad();
     initVersionSpecific();
-    _firstAssets = assets->whenLoaded([this] {
-        initGUI();
-        startApp();
-    });
+    _firstAssets = assets->whenLoaded([this] { initialAssetsLoadedEvent(); });
+}
+
+void Main::initLanguage() {
+    _languageTexts = std::make_unique<Language>(Language::codeOf(host().capabilities().language));
 }
 
 void Main::initEngine() {
@@ -100,9 +105,14 @@ void Main::initTouchPad() {
     _overlays.attach(*_touchPad);
 }
 
+void Main::initialAssetsLoadedEvent() {
+    menu = std::make_unique<Menu>(_factories);
+    initGUI();
+    startApp();
+}
+
 void Main::initGUI() {
     GUI = std::make_unique<Gui>();
-    menu = std::make_unique<Menu>(_factories);
     _overlays.attach(*GUI);
     _overlays.attach(*menu);
 }
@@ -111,9 +121,7 @@ void Main::startApp() {
     GameVars::firstRun = false;
     setLOD(GameVars::allowHD);
     destroySplashScreen();
-    _splashSprite2 = std::make_unique<Splash>("logoMorvaneLoading.png", 0xFFFFFF);
-    _nativeLayer.attach(*_splashSprite2);
-    fxPlayer->play("soundbyte");
+    displaySplashScreen2();
     if (GameVars::ALLOW_GAMEPADS) initKeyboard();
     gotoTitleScreen();
 }
@@ -128,6 +136,12 @@ void Main::setLOD(bool isHD) {
 
 void Main::initKeyboard() {
     for (const auto& [code, action] : KEY_BINDINGS) input.keyboard.bind(code, action);
+}
+
+void Main::displaySplashScreen2() {
+    _splashSprite2 = std::make_unique<Splash>("logoMorvaneLoading.png", 0xFFFFFF);
+    _nativeLayer.attach(*_splashSprite2);
+    fxPlayer->play("soundbyte");
 }
 
 void Main::removeSplashScreen2() {

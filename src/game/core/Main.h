@@ -171,14 +171,18 @@ protected:
     Container _nativeLayer;
 
 private:
+    void initControllers();
     void onInitGPU();
+    void initLanguage();
     void initEngine();
     void checkRenderDriver();
     void initTouchPad();
+    void initialAssetsLoadedEvent();
     void initGUI();
     void initKeyboard();
     void startApp();
     void setLOD(bool isHD);
+    void displaySplashScreen2();
 
     void loadStage(int level);
     void gotoLevel(int level);

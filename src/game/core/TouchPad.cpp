@@ -57,10 +57,6 @@ void TouchPad::onTouch(TouchEvent& event) {
         _tap = _justTapped && !steering->cancelled;
         _touching = false;
     }
-    // When both fingers lift in one frame, no later event would stop the fire.
-    if (std::ranges::all_of(event.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; })) {
-        _dualTouching = false;
-    }
 
     if (!_helperFrames.connected()) return;
     if (steeringAt) showMoveMarker(*steeringAt);

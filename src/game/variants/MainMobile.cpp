@@ -33,9 +33,11 @@ void MainMobile::initMobileFeatures() {
     host().setKeepAwake(true);
     _deviceEvents.push_back(runtime.events.activated.connect([this] { handleActivate(); }));
     _deviceEvents.push_back(runtime.events.deactivated.connect([this] { handleDeactivate(); }));
-    _deviceEvents.push_back(runtime.events.key.connect([](KeyEvent& event) {
-        if (!event.down && (event.code == key::DEVICE_BACK || event.code == key::DEVICE_MENU)) event.consumed = true;
-    }));
+    _deviceEvents.push_back(runtime.events.key.connect(handleKeyUp));
+}
+
+void MainMobile::handleKeyUp(KeyEvent& event) {
+    if (!event.down && (event.code == key::DEVICE_BACK || event.code == key::DEVICE_MENU)) event.consumed = true;
 }
 
 void MainMobile::handleActivate() {

@@ -22,6 +22,7 @@ protected:
 private:
     void displaySplashScreen();
     void initMobileFeatures();
+    static void handleKeyUp(KeyEvent& event);
     void handleActivate();
     void handleDeactivate();
 

@@ -86,6 +86,16 @@ TEST_F(InputTest, APressWhilePausedDoesNotFireAfterwards) {
     EXPECT_FALSE(input.justPressed("shoot"));
 }
 
+TEST_F(InputTest, NorDoesOneFromTheFrameInWhichSomethingCoveredTheGame) {
+    std::optional<Runtime::Suspension> cover;
+    host.tapKey('Z');
+    host.runInBackground([] {}, [&cover] { cover.emplace(); });
+    step(2);
+    cover.reset();
+    step();
+    EXPECT_FALSE(input.justPressed("shoot"));
+}
+
 TEST_F(InputTest, LosingFocusReleasesEverythingAndLateReleasesDoNoHarm) {
     host.plugPad();
     host.pressKey('Z');

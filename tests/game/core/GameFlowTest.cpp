@@ -145,5 +145,20 @@ TEST_F(GameFlow, TheNextStageKeepsWhatItSharesAndIsNotLoadedUntilItIsIn) {
     EXPECT_TRUE(assets.loadAsset("bosses_escape"));
 }
 
+TEST_F(GameFlow, WhatIsDisposedByNameOrWithItsStageIsLoadedAgain) {
+    Assets& assets = *game().assets;
+    const std::function<void()> disposals[] = {[&] { assets.disposeAsset("caveBG1"); },
+                                               [this] { game().disposeAllLevelsAssets(); }};
+    for (const auto& dispose : disposals) {
+        EXPECT_TRUE(assets.loadAssets(assets.loadAssetsStage(12)));
+        ASSERT_TRUE(runUntil([&] { return assets.loaded; }));
+        EXPECT_TRUE(assets.assetsManager.getTexture("caveBG1"));
+        dispose();
+        EXPECT_FALSE(assets.assetsManager.getTexture("caveBG1"));
+    }
+    EXPECT_TRUE(assets.loadBGData(12));
+    EXPECT_FALSE(assets.loadAssets(assets.loadAssetsStage(Assets::LEVEL_MAIN_MENU)));
+}
+
 }  // namespace
 }  // namespace zumlet

@@ -25,9 +25,9 @@ TEST_F(MobileShell, KeepsItsSettingsEncryptedAndAppliesTheDetailAtTheNextStart) 
 }
 
 TEST_F(MobileShell, CompressesOnlyAtlasesWithoutPremultipliedAlpha) {
-    EXPECT_EQ(Assets::filesOf("backgroundSet3"),
+    EXPECT_EQ(Assets::filterAssetPaths("backgroundSet3"),
               (Assets::Paths{"images/backgroundSet3.atf", "images/backgroundSet3.xml"}));
-    EXPECT_EQ(Assets::filesOf("backgroundSet1").front(), "images/backgroundSet1.png");
+    EXPECT_EQ(Assets::filterAssetPaths("backgroundSet1").front(), "images/backgroundSet1.png");
     EXPECT_NE(game().assets->assetsManager.getTextureAtlas("enemySheet"), nullptr);
 }
 
