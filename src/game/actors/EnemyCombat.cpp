@@ -17,7 +17,7 @@ namespace {
 constexpr int FIRST_BARRIER_KIND = 900;
 
 constexpr double ALMOST_DEAD_SHARE = 0.2;
-constexpr double BOSS_ERASE_STRENGTH = 0.45;
+constexpr double ERASE_STRENGTH = 0.45;
 constexpr double LARGEST_SPIN = 5;  // Degrees per frame.
 constexpr double BOSS_SPIN_SHARE = 0.2;
 constexpr double FALL_DRIFT = 0.75;
@@ -67,14 +67,14 @@ void Enemy::blink() {
     blendMode = frame % 20 == 0 ? BlendMode::Erase : frame % 10 == 0 ? BlendMode::Multiply : BlendMode::Normal;
 }
 
-// A boss is under fire most of the time, so its cut-out only darkens its picture.
+// The cut-out only darkens the picture: wholly black, an enemy under steady fire would vanish in a cave or at night.
 void Enemy::drawContent(DrawList& list, const DrawState& state) const {
     DrawState pass = state;
-    if (_isBoss && state.blendMode == BlendMode::Erase) {
+    if (state.blendMode == BlendMode::Erase) {
         pass.blendMode = BlendMode::Normal;
         Actor::drawContent(list, pass);
         pass.blendMode = BlendMode::Erase;
-        pass.alpha *= BOSS_ERASE_STRENGTH;
+        pass.alpha *= ERASE_STRENGTH;
     }
     Actor::drawContent(list, pass);
 }
