@@ -110,14 +110,13 @@ TEST_P(WindowTest, APlayerStartsPausesScoresAndQuits) {
     ASSERT_TRUE(openAndCloseMenu());
     EXPECT_TRUE(eventually([&] { return coloursOnScreen() > 500; }));
 
-    // The score is saved when the first stage is over. A late Escape may have left the menu open, and then no time
-    // passes.
+    // The score is saved when the first stage is over. The bomb key closes a menu that a late Escape has opened.
     xdotool({"key", "x", "keydown", "z"});
     ASSERT_TRUE(eventually([&] { return field(GameVars::SAVED_GAME, SCORE) > 0; }, 480s)) << game.output();
     xdotool({"keyup", "z"});
 
     // Through the tally into the next stage; then the menu, the button at its top right, and the first answer.
-    ASSERT_TRUE(pressUntil({"z", "z", "z", "z", "x", "x", "Escape", "Right", "Return", "Shift_L", "Down", "Return"},
+    ASSERT_TRUE(pressUntil({"z", "z", "z", "z", "x", "x", "Escape", "Right", "Return", "Shift_L", "Return"},
                            [&] { return game.exitStatus().has_value(); }));
     EXPECT_EQ(game.exitStatus(), 0);
     EXPECT_EQ(game.output(), "");

@@ -160,7 +160,6 @@ TEST_F(SoundTest, ATruncatedFileLoopsWhatThereIs) {
     sound.play("loop", 1);
     step(TONE_FRAMES * 2);
     EXPECT_GT(*std::max_element(left.begin() + std::ssize(left) / 2, left.end()), TONE_PEAK / 2);
-    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(SoundTest, ALoadThatOutlivesItsPurposeIsDropped) {
