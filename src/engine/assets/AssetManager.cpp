@@ -160,8 +160,12 @@ void AssetManager::removeTextureAtlas(std::string_view name) {
     _atlases.erase(found);
 }
 
+void AssetManager::removeObject(std::string_view name) {
+    if (const auto found = _objects.find(name); found != _objects.end()) _objects.erase(found);
+}
+
 Texture AssetManager::builtInTexture(std::span<const std::uint8_t> file) const {
-    std::optional<Bitmap> bitmap = _host.hasGraphics() ? decodePicture(file) : measurePicture(file);
+    std::optional<Bitmap> bitmap = measurePicture(file);
     if (!bitmap) return {};
     return Texture(std::move(*bitmap), _scaleFactor, [file] { return decodePicture(file).value_or(Bitmap{}); });
 }

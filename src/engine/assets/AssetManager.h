@@ -56,8 +56,9 @@ public:
     /// These free the picture for all who hold it. Removing what does not exist does nothing.
     void removeTexture(std::string_view name);
     void removeTextureAtlas(std::string_view name);
+    void removeObject(std::string_view name);
 
-    /// A texture from a picture file that is linked into the program, decoded at once.
+    /// A texture from a picture file that is linked into the program, decoded when it is first drawn.
     Texture builtInTexture(std::span<const std::uint8_t> file) const;
 
     /// The file name without its folder, cut before its first dot.

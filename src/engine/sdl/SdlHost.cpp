@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <ifaddrs.h>
-#include <malloc.h>
 #include <net/if.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "engine/runtime/Convert.h"
 #include "engine/runtime/HostEvents.h"
 #include "engine/runtime/Log.h"
+#include "engine/sdl/Heap.h"
 
 namespace zumlet {
 namespace {
@@ -56,14 +56,6 @@ Capabilities detectCapabilities(PixelSize window) {
     return found;
 }
 
-// Left to itself, glibc learns to keep blocks as large as an atlas in its heap, which then never shrinks.
-void returnLargeBlocksWhenFreed() {
-#ifdef __GLIBC__
-    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-#endif
-}
-
 bool leadsOutside(const ifaddrs& link) {
     const bool hasAddress =
         link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
@@ -73,7 +65,7 @@ bool leadsOutside(const ifaddrs& link) {
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options) {
-    returnLargeBlocksWhenFreed();
+    prepareHeap();
     std::unique_ptr<SdlHost> host(new SdlHost);
     if (!host->_window.open(options)) return nullptr;
     // The size asked for, not the size given: a tiling window manager must not decide the shape of the play area.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/sdl/Heap.h"
+
 namespace zumlet {
 namespace {
 
@@ -31,6 +33,7 @@ void WorkerPool::reportFinished() {
     for (Job& job : finished) {
         job.done();
         job = {};
+        trimHeap();  // The next job may not fit into the hole that this one's picture has left.
     }
 }
 

@@ -126,7 +126,9 @@ const nlohmann::json* Assets::loadBGData(int stageN) const {
 PathTable Assets::initPaths() {
     pathInitalized = true;
     const nlohmann::json* const file = assetsManager.getObject(PATHS_JSON);
-    return file ? PathTable(*file, GameVars::REDUCTION_RATIO) : PathTable();
+    PathTable paths = file ? PathTable(*file, GameVars::REDUCTION_RATIO) : PathTable();
+    assetsManager.removeObject(PATHS_JSON);  // Parsed, the file is as large as an atlas.
+    return paths;
 }
 
 void Assets::disposeAsset(std::string_view assetID) {

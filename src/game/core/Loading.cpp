@@ -21,6 +21,8 @@ void Loading::initialize() {
         startPolling();
     });
     game.assets->loadAssets(game.assets->loadAssetsStage(Assets::LEVEL_INIT));
+    // The splash still hides this screen, so the title's files need not wait for its own.
+    if (game.justOpened) game.assets->loadAssets(game.assets->loadAssetsStage(*stageToLoad));
 }
 
 void Loading::startPolling() {
