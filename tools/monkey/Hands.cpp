@@ -42,7 +42,7 @@ bool toggle(std::set<Item>& items, const Item& item) {
     return !items.erase(item) && items.insert(item).second;
 }
 
-// The monkey may have redefined it in the menu.
+/// The monkey may have redefined it in the menu.
 PadButton buttonFor(std::string_view action) {
     const auto& controllers = Main::instance()._controllers;
     return (controllers ? controllers->getButtonFromAction(action) : std::nullopt).value_or(PadButton::Bottom);
@@ -131,7 +131,7 @@ void Hands::togglePad(int pad) {
     std::erase_if(_buttons, [pad](const auto& held) { return held.first == pad; });
 }
 
-// A little beyond the edges too: a mouse is dragged out of its window.
+/// A little beyond the edges too: a mouse is dragged out of its window.
 Point Hands::somewhere() {
     const PixelSize screen = _host.drawableSize();
     return {screen.width * _dice.real(-0.02, 1.02), screen.height * _dice.real(-0.02, 1.02)};

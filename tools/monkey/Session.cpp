@@ -10,12 +10,12 @@
 namespace zumlet {
 namespace {
 
-// The longest honest stay is a boss that is shot at blindly.
+/// The longest honest stay is a boss that is shot at blindly.
 constexpr double STUCK_SECONDS = 1200;
 constexpr int FRAMES_PER_DRAWING = 30;
 constexpr int FRAMES_PER_PLAYERS_ACT = 6;
 
-// The two that lead to an ending, and the bonus stage.
+/// The two that lead to an ending, and the bonus stage.
 constexpr int FAR_STAGES[] = {GameVars::END_EASY_GAME_LEVEL - 1, StagesData::LAST_STAGE, StagesData::LAST_STAGE, 100};
 
 std::string nameOf(const GameState* state) {
@@ -124,7 +124,7 @@ void Session::browseMenu() {
     keepDoing(act, 3, 15);
 }
 
-// What the cheat screen does, at a moment when it could be open. Finding its rows by chance would take all day.
+/// What the cheat screen does, at a moment when it could be open. Finding its rows by chance would take all day.
 void Session::cheat() {
     _hands->calmDown();
     if (!openMenu()) return;
@@ -142,7 +142,7 @@ void Session::cheat() {
     keepDoing([] {}, 1, _dice.oneIn(2) ? 0.2 : 4);
 }
 
-// By the key if there is one, so that the game decides whether the menu may open now.
+/// By the key if there is one, so that the game decides whether the menu may open now.
 bool Session::openMenu() {
     if (!isCovered()) _harness->host.tapKey(key::ESCAPE);
     frame();
@@ -151,7 +151,7 @@ bool Session::openMenu() {
     return game().menu->isVisible;
 }
 
-// A patient player with one device must get from whatever is on the screen to another state of the game.
+/// A patient player with one device must get from whatever is on the screen to another state of the game.
 bool Session::findWayOut() {
     _hands->calmDown();
     const Hands::Device device = chooseDevice();

@@ -14,7 +14,7 @@ namespace {
 
 using Kind = Sighting::Kind;
 
-// What the pilot knows of its bee, in pixels and seconds.
+/// What the pilot knows of its bee, in pixels and seconds.
 constexpr double BEE_SPEED = 540;
 constexpr double FRAMES_LOST_SPEEDING_UP = 2;
 constexpr double SIDE_SHOT_SPEED = 2280;
@@ -29,7 +29,7 @@ constexpr double LOOK_STEP = 0.05;
 constexpr int LOOK_STEPS = 14;
 constexpr double HORIZON = LOOK_STEP * LOOK_STEPS;
 
-// Costs, in pixels of distance from the goal.
+/// Costs, in pixels of distance from the goal.
 constexpr double CRASH = 6000;
 constexpr double NEAR_MISS = 110;
 constexpr double COMFORT_GAP = 36;

@@ -23,7 +23,7 @@ constexpr double STUCK_SECONDS = 900;
 constexpr int FRAMES_BETWEEN_PRESSES = 20;
 constexpr int SECONDS_BETWEEN_SHOTS = 4;
 
-// The ending is loaded like a stage, and has no level file.
+/// The ending is loaded like a stage, and has no level file.
 constexpr std::string_view EXPECTED_GAP = "level24.json";
 
 /// 60 and 30 frames a second are a computer's two detail levels; 24 is a phone's lower one.
@@ -65,7 +65,7 @@ Playtest::Playtest(Options options) : _options(std::move(options)), _harness(hos
     if (!_options.shots.empty()) std::filesystem::create_directories(_options.shots);
 }
 
-// A first run of the game writes the records that a player with these options would have.
+/// A first run of the game writes the records that a player with these options would have.
 void Playtest::prepareRecords() {
     Main& game = _harness.boot();
     GameVars::allowHD = _options.fps == GameVars::ORIGINAL_FPS;
@@ -97,7 +97,7 @@ bool Playtest::run() {
     return _flawless;
 }
 
-// Through a loading screen, an interlude or an ending. False when that leads back to the title screen.
+/// Through a loading screen, an interlude or an ending. False when that leads back to the title screen.
 bool Playtest::pressOnUntilStage() {
     Main& game = _harness.game();
     for (long frame = 0; frame < roundHalfUp(STUCK_SECONDS * _options.fps); ++frame) {

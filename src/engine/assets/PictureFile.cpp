@@ -63,7 +63,7 @@ PixelSize astcSize(File file) {
     return {littleEndian(file, 7), littleEndian(file, 10)};
 }
 
-// The blocks follow the usual header as one zlib stream: most of an atlas is empty, and all empty blocks are alike.
+/// The blocks follow the usual header as one zlib stream: most of an atlas is empty, and all empty blocks are alike.
 bool readAstcBlocks(File file, Bitmap& bitmap) {
     bitmap.format = PixelFormat::Astc;
     bitmap.blockWidth = file[4];
@@ -76,7 +76,7 @@ bool readAstcBlocks(File file, Bitmap& bitmap) {
            size == bitmap.pixels.size();
 }
 
-// Straight into the bitmap: a second copy of an atlas would be the game's peak of memory.
+/// Straight into the bitmap: a second copy of an atlas would be the game's peak of memory.
 bool readPng(File file, Bitmap& bitmap) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);

@@ -5,10 +5,10 @@
 namespace zumlet {
 namespace {
 
-// A sound that is stopped dies away over this many samples, about 3 ms, instead of clicking.
+/// A sound that is stopped dies away over this many samples, about 3 ms, instead of clicking.
 constexpr std::size_t CUT_OFF_SAMPLES = 128 * Mp3Stream::CHANNELS;
 
-// Decodes as much of `samples` as the remaining runs give.
+/// Decodes as much of `samples` as the remaining runs give.
 std::size_t decode(Mp3Stream& stream, int& repeats, std::span<float> samples) {
     std::size_t filled = stream.read(samples);
     while (filled < samples.size() && repeats != 0) {

@@ -10,7 +10,7 @@
 namespace zumlet {
 namespace {
 
-// How long a sound whose file is unreadable is taken to last.
+/// How long a sound whose file is unreadable is taken to last.
 constexpr double SILENCE_SECONDS = 1;
 
 double heldWithin(double value, double lowest, double highest) {
@@ -178,7 +178,7 @@ void SoundManager::advanceFade(Sound& sound) {
     }
 }
 
-// The output is left to play the sound out: its clock may be a little behind.
+/// The output is left to play the sound out: its clock may be a little behind.
 void SoundManager::finish(Sound& sound) {
     sound.playing = false;
     unloadIfUnused(sound);

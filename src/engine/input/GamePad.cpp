@@ -21,7 +21,7 @@ constexpr NamedButton NAMED_BUTTONS[] = {
     {PadButton::R2, "R2"},
 };
 
-// A direction lets go nearer the centre than it takes hold, so a stick resting on the edge does not chatter.
+/// A direction lets go nearer the centre than it takes hold, so a stick resting on the edge does not chatter.
 constexpr double PRESS_TILT = 0.4;
 constexpr double RELEASE_TILT = 0.3;
 

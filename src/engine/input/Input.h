@@ -13,7 +13,7 @@ class Runtime;
 /// Named actions on numbered channels, fed by the keyboard and the gamepads. Losing the focus releases everything, and
 /// what is pressed while the runtime is paused belongs to whatever covers the game. Queries allocate nothing.
 class Input {
-    Actions _actions;  // Declared first: the devices refer to it.
+    Actions _actions;  ///< Declared first: the devices refer to it.
 
 public:
     static constexpr int ANY_CHANNEL = -1;

@@ -24,7 +24,7 @@ void Runtime::step() {
     frame.emit(seconds);
 }
 
-// SplitMix64: small, fast, and the same with every standard library.
+/// SplitMix64: small, fast, and the same with every standard library.
 double Runtime::random() {
     std::uint64_t bits = _randomState += 0x9e3779b97f4a7c15;
     bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;

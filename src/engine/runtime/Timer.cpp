@@ -5,7 +5,7 @@
 namespace zumlet {
 namespace {
 
-// Sixty sixtieths must make a second.
+/// Sixty sixtieths must make a second.
 constexpr double CLOCK_TOLERANCE = 1e-6;
 
 }  // namespace

@@ -52,7 +52,7 @@ public:
     Runtime runtime;
 
 private:
-    std::unique_ptr<Renderer> _renderer;  // Outlives every texture of the members below.
+    std::unique_ptr<Renderer> _renderer;  ///< Outlives every texture of the members below.
 
 public:
     DisplayStage stage;

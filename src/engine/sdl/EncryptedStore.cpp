@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view KEY_NAME = "encrypted.key";
 
-// An item is its nonce followed by the box.
+/// An item is its nonce followed by the box.
 constexpr std::size_t NONCE_SIZE = crypto_secretbox_NONCEBYTES;
 constexpr std::size_t OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
 

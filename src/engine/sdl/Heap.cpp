@@ -13,7 +13,7 @@ namespace zumlet {
 
 namespace {
 
-// Addresses, not memory: a page counts only once it is used.
+/// Addresses, not memory: a page counts only once it is used.
 constexpr int HEAP_BYTES = 512 << 20;
 constexpr int LID_BYTES = 1 << 20;
 

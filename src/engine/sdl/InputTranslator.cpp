@@ -15,7 +15,7 @@ using Kind = PointerEvent::Kind;
 constexpr int MOUSE_POINTER = 0;
 constexpr int FIRST_FINGER_POINTER = 1;
 
-// A trigger lets go lower than it takes hold, so that a resting finger does not make it chatter.
+/// A trigger lets go lower than it takes hold, so that a resting finger does not make it chatter.
 constexpr double TRIGGER_PRESS = 0.4;
 constexpr double TRIGGER_RELEASE = 0.25;
 
@@ -49,7 +49,7 @@ constexpr std::pair<SDL_GameControllerButton, PadButton> BUTTONS[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
 };
 
-// Letters go by what is printed on the key; on a layout without Latin letters, and for digits, by its place.
+/// Letters go by what is printed on the key; on a layout without Latin letters, and for digits, by its place.
 std::optional<int> keyCode(const SDL_Keysym& pressed) {
     constexpr SDL_Keycode LAST_ASCII = 127;
     const SDL_Keycode symbol = pressed.sym;

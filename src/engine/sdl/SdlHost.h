@@ -57,7 +57,7 @@ private:
     int _framesPerSecond = 0;
     bool _devicesStarted = false;
     bool _exitRequested = false;
-    WorkerPool _workers;  // Last, so that its jobs have ended before anything that they use.
+    WorkerPool _workers;  ///< Last, so that its jobs have ended before anything that they use.
 };
 
 }  // namespace zumlet

@@ -14,7 +14,7 @@ namespace {
 constexpr PixelSize SMALLEST_WINDOW{320, 180};
 constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"};
 
-// With no display SDL falls back on a driver that shows nothing, which only someone who asked for it can want.
+/// With no display SDL falls back on a driver that shows nothing, which only someone who asked for it can want.
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");

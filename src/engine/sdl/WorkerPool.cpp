@@ -7,7 +7,7 @@
 namespace zumlet {
 namespace {
 
-// Each worker may hold a decoded atlas, so more of them would cost memory for little speed.
+/// Each worker may hold a decoded atlas, so more of them would cost memory for little speed.
 constexpr unsigned MIN_WORKERS = 2;
 constexpr unsigned MAX_WORKERS = 4;
 

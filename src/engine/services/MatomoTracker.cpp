@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t VISITOR_ID_DIGITS = 16;
 
-// A page view must have an address, though no such page exists.
+/// A page view must have an address, though no such page exists.
 constexpr std::string_view PAGE_ROOT = "https://game.invalid/";
 
 }  // namespace

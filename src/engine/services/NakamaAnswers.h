@@ -13,7 +13,7 @@ struct NakamaSession {
     std::string refreshToken;
 };
 
-// Each gives nothing for an answer that is malformed.
+/// Each gives nothing for an answer that is malformed.
 std::optional<NakamaSession> parseNakamaSession(std::string_view answer);
 std::optional<std::string> parseNakamaOwner(std::string_view recordAnswer);
 Leaderboards::Listing parseNakamaListing(std::string_view answer, std::string_view playerId);

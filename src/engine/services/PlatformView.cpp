@@ -7,7 +7,7 @@
 namespace zumlet {
 namespace {
 
-// A player who is hammering the fire button should still see what has opened.
+/// A player who is hammering the fire button should still see what has opened.
 constexpr double DEAF_SECONDS = 0.5;
 constexpr double STICK_THRESHOLD = 0.6;
 

@@ -10,7 +10,7 @@
 namespace zumlet {
 namespace {
 
-// Opened once and never closed: loading the driver is slow, and unloading it would look like a leak.
+/// Opened once and never closed: loading the driver is slow, and unloading it would look like a leak.
 EGLDisplay display() {
     static const EGLDisplay opened = [] {
         EGLDisplay surfaceless = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);

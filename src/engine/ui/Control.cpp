@@ -22,7 +22,7 @@ void Control::cancelPress() {
     refresh();
 }
 
-// Only a control inside it can take a touch away from it: its pictures and texts are part of it.
+/// Only a control inside it can take a touch away from it: its pictures and texts are part of it.
 Node* Control::hitTest(Point point) {
     if (!visible || !touchable || !_box.contains(point)) return nullptr;
     Node* const inner = Container::hitTest(point);

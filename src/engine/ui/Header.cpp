@@ -42,7 +42,7 @@ PushButton* Header::button(Side side) const {
     return side == Side::Left ? _left : _right;
 }
 
-// In the middle of the bar if it fits there at full size, and otherwise in all the room that the buttons leave.
+/// In the middle of the bar if it fits there at full size, and otherwise in all the room that the buttons leave.
 void Header::placeTitle() {
     const double left = 2 * MARGIN + (_left ? _left->width() : 0);
     const double right = 2 * MARGIN + (_right ? _right->width() : 0);

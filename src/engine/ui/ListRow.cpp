@@ -60,7 +60,7 @@ void ListRow::cancelPress() {
     if (_accessory) _accessory->cancelPress();
 }
 
-// Icons are seldom shown at their own size, and must look clean even where the stage does not smooth.
+/// Icons are seldom shown at their own size, and must look clean even where the stage does not smooth.
 void ListRow::drawContent(DrawList& list, const DrawState& state) const {
     DrawState smoothed = state;
     smoothed.smooth = true;

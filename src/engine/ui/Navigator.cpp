@@ -12,7 +12,7 @@ Navigator::Navigator(Input& input, std::span<const CommandAction> actions, doubl
     listenToDevices();
 }
 
-// The focus is shown to those who can move it: it comes with keys and pads, and goes at a touch.
+/// The focus is shown to those who can move it: it comes with keys and pads, and goes at a touch.
 void Navigator::listenToDevices() {
     HostEvents& events = Runtime::current().events;
     _connections.push_back(events.key.connect([this](const KeyEvent& event) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double TRACK_INSET = 12;
 
-// Three steps of 0.1 make 0.30000000000000004, which nobody wants to read or store.
+/// Three steps of 0.1 make 0.30000000000000004, which nobody wants to read or store.
 double tidied(double value) {
     constexpr double PRECISION = 1e9;
     return std::round(value * PRECISION) / PRECISION;

@@ -67,7 +67,7 @@ void Enemy::blink() {
     blendMode = frame % 20 == 0 ? BlendMode::Erase : frame % 10 == 0 ? BlendMode::Multiply : BlendMode::Normal;
 }
 
-// The cut-out only darkens the picture: wholly black, an enemy under steady fire would vanish in a cave or at night.
+/// The cut-out only darkens the picture: wholly black, an enemy under steady fire would vanish in a cave or at night.
 void Enemy::drawContent(DrawList& list, const DrawState& state) const {
     DrawState pass = state;
     if (state.blendMode == BlendMode::Erase) {

@@ -16,7 +16,7 @@ namespace {
 constexpr double RETREAT_Y = -100;
 constexpr double AREA_HEADROOM = 100;
 
-// A pursuer renews its move every frame, so these only have to outlast one.
+/// A pursuer renews its move every frame, so these only have to outlast one.
 constexpr int PURSUIT_FRAMES = 5, LOITER_FRAMES = 20;
 constexpr double LOITER_SPEED = 1, LOITER_X = 0.75;
 
@@ -204,7 +204,7 @@ void Enemy::bodyRotate(double degrees) {
     rotation = CustomVector::degreesToRadians(degrees);
 }
 
-// The pictures point up, so that one turned to the left would fly on its back unless it were mirrored.
+/// The pictures point up, so that one turned to the left would fly on its back unless it were mirrored.
 void Enemy::mirrorPicture(double degrees, bool horizontal) {
     const bool looksLeft = degrees > 180 || degrees <= 0;
     view.scaleX = looksLeft || horizontal ? -1 : 1;

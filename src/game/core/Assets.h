@@ -53,7 +53,7 @@ public:
     bool loadAssets(const Paths& assetsToLoad);
     bool loadAsset(std::string_view assetToLoad) { return loadAssets(filterAssetPaths(assetToLoad)); }
 
-    // A full-screen picture, by its bare name. The event follows in every case.
+    /// A full-screen picture, by its bare name. The event follows in every case.
     void prepareImageFromExternal(std::string_view name);
     void loadPreparedImagesFromExternal() { startLoad(); }
 

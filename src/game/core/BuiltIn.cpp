@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Log.h"
 
-// The assembler copies each file between two labels.
+/// The assembler copies each file between two labels.
 #define BUILT_IN_FILE(symbol, name, path)                                                                 \
     asm(".pushsection .rodata\n" #symbol "_begin:\n.incbin \"" path "\"\n" #symbol "_end:\n.popsection"); \
     extern "C" const std::uint8_t symbol##_begin[], symbol##_end[];

@@ -167,7 +167,7 @@ void Gui::drawPauseButton(const Rect& corner) {
     _menuAction = game.runtime.frame.connect([this](double) { pressPauseOnMenuAction(); });
 }
 
-// Keys and gamepads have no pointer, so their menu action stands for a touch on the button.
+/// Keys and gamepads have no pointer, so their menu action stands for a touch on the button.
 void Gui::pressPauseOnMenuAction() {
     Main& game = Main::instance();
     if (!game.input.justPressed("menu") || game.menu->isVisible) return;

@@ -16,11 +16,11 @@ namespace {
 
 constexpr double TITLE_TOP = 15;  // Pixels, on every screen.
 
-// In design pixels: by the bomb in the picture, and in its free corner.
+/// In design pixels: by the bomb in the picture, and in its free corner.
 constexpr Point BOMB_KEY{926, 342};
 constexpr Point CLOSE_KEY{1110, 650};
 
-// Any stronger, and it blurs into the white of the letters.
+/// Any stronger, and it blurs into the white of the letters.
 constexpr double GLOW_ALPHA = 0.3;
 
 struct Texts : Container {

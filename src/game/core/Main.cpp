@@ -63,7 +63,7 @@ void Main::initControllers() {
     _controllers = std::make_unique<Controllers>(input.gamePads);
 }
 
-// The host has made its context before the application exists, so there is nothing to wait for.
+/// The host has made its context before the application exists, so there is nothing to wait for.
 void Main::onInitGPU() {
     initLanguage();
     initEngine();

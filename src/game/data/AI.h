@@ -56,7 +56,7 @@ struct EnemyArea {
 
 /// A behaviour preset, in design pixels and chances per frame at 60 frames a second.
 struct AIData {
-    std::optional<double> speed{};  // none: the kind's speed
+    std::optional<double> speed{};  ///< None: the kind's speed.
     RotationMode rotationMode = RotationMode::pointDirection;
     double percShooting = 0;
     ShootSpeed shootSpeed{};
@@ -88,8 +88,8 @@ public:
     static constexpr ShooterType SHOOT_TYPE_FIXED_DIRECTION_RANDOM = ShooterType::fixedDirectionRandom;
     static constexpr ShooterType SHOOT_TYPE_LOCK_PLAYER = ShooterType::lockPlayer;
 
-    static constexpr double SPEED_VISUAL = -1;  // the speed of the enemy's kind
-    static constexpr double SPEED_PATH = 0;     // the timing of the enemy's path
+    static constexpr double SPEED_VISUAL = -1;  ///< The speed of the enemy's kind.
+    static constexpr double SPEED_PATH = 0;     ///< The timing of the enemy's path.
     static constexpr double SPEED_VERYSLOW = 3;
     static constexpr double SPEED_SLOW = 4;
     static constexpr double SPEED_SLOW_MID = 5;

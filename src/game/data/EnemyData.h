@@ -20,8 +20,8 @@ struct EnemyKind {
     int HP = 0;
     int speed = 0;
     bool sideWays = false;
-    int energyItems = 0;  // how many pollen items it drops
-    double powerUp = 0;   // the share of the energy bar that each is worth
+    int energyItems = 0;  ///< How many pollen items it drops.
+    double powerUp = 0;   ///< The share of the energy bar that each is worth.
     double powerUpSpeed = DEFAULT_POLLEN_SPEED;
     RotationMode rotationMode = RotationMode::pointDirection;
     double scoreMod = 1;
@@ -54,7 +54,7 @@ struct EnemyRecord {
     bool hasPath = false;
     Path pathData;
     bool followPlayer = false;
-    double speed = 0;  // 0: the path's own timing
+    double speed = 0;  ///< 0: the path's own timing.
     RotationMode rotationMode = RotationMode::pointDirection;
     EnemyArea area;
     double percMoving = 0;

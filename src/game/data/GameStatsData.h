@@ -4,8 +4,8 @@
 
 namespace zumlet {
 
-// What the player has achieved: kills by enemy kind, the highest stage reached and whether the secret stages are
-// open. All but the running stage's kills travel in the settings record.
+/// What the player has achieved: kills by enemy kind, the highest stage reached and whether the secret stages are
+/// open. All but the running stage's kills travel in the settings record.
 struct GameStatsData {
     static constexpr int ENEMY_TYPES = 999;
     using KillList = std::array<int, ENEMY_TYPES>;
@@ -18,7 +18,7 @@ struct GameStatsData {
     void resetData() { *this = {}; }
     int getTotalKillsInt() const;
 
-    // Whether the kill tally and the statistics screen list this kind.
+    /// Whether the kill tally and the statistics screen list this kind.
     static bool allowedEnemyToShow(int enemyType);
 };
 

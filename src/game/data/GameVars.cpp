@@ -55,7 +55,7 @@ GameVars::~GameVars() {
     if (_running == this) _running = nullptr;
 }
 
-// All that the other steps of the constructor do not set.
+/// All that the other steps of the constructor do not set.
 void GameVars::resetClassWideValues() {
     _gameArea = _gameArea_forEnemiesVertical = _gameArea_forEnemiesHorizontal = {};
     SPEED_RATIO = 1;

@@ -25,7 +25,7 @@ std::optional<double> numberWithin(std::string_view text, double lowest, double 
     return number && *number >= lowest && *number <= highest ? number : std::nullopt;
 }
 
-// Hands out the fields of a record from first to last. A field that is missing or unfit leaves its value alone.
+/// Hands out the fields of a record from first to last. A field that is missing or unfit leaves its value alone.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view record) : _fields(Strings::split(record, ",")) {}

@@ -13,7 +13,7 @@ struct Text {
     const char* spanish;
 };
 
-// Blanks at either end of a text are layout, and belong to it.
+/// Blanks at either end of a text are layout, and belong to it.
 constexpr Text TEXTS[] = {
     // Stage titles
     {&L::LEVEL_1, "Prologue. Stage 1:\nZumlet finds the tragedy.", "Prólogo. Nivel 1:\nZumlet encuentra la tragedia"},

@@ -5,15 +5,15 @@
 
 namespace zumlet {
 
-// Every text that the game shows, in the one language chosen at start-up. The wording is in Language.cpp.
+/// Every text that the game shows, in the one language chosen at start-up. The wording is in Language.cpp.
 struct Language {
-    // Spanish for exactly "es", English for any other code.
+    /// Spanish for exactly "es", English for any other code.
     explicit Language(std::string_view langID);
 
-    // The code that a system language such as "es-MX" stands for.
+    /// The code that a system language such as "es-MX" stands for.
     static std::string_view codeOf(std::string_view systemLanguage);
 
-    // Both are empty for a number that has no text.
+    /// Both are empty for a number that has no text.
     std::string stageTitle(int stage) const;
     std::string worldName(int world) const;
 

@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-// No position, size, depth or speed of a real stage comes near this.
+/// No position, size, depth or speed of a real stage comes near this.
 constexpr double LARGEST_NUMBER = 1e7;
 
 constexpr std::string_view WATER_BLEND_MODE = "WATER";

@@ -6,7 +6,7 @@
 namespace zumlet {
 namespace {
 
-// An endless fill covers a little more than the screen.
+/// An endless fill covers a little more than the screen.
 constexpr double SCREEN_OVERFILL = 1.1;
 
 }  // namespace

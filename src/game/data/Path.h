@@ -30,7 +30,7 @@ struct StepCommands {
     std::optional<EnemyAnimation> animation;
     std::optional<int> AI;
     std::optional<RotationMode> rotationMode;
-    std::optional<double> rotation;  // degrees
+    std::optional<double> rotation;  ///< Degrees.
     std::vector<const PathData*> newPaths;
     std::optional<ParticleRelease> releaseParticle;
     bool doesLoop = false;

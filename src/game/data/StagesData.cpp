@@ -59,7 +59,7 @@ constexpr std::string_view Particle_waterSplash0 = "water_splash_0", Particle_wa
 constexpr SpecialParticle WATER_SPLASHES[] = {{Particle_waterSplash0, "splash_b_2_"},
                                               {Particle_waterSplash1, "splash_b_2_"}};
 
-// On the vertical stages each enemy kind flies with the behaviour preset of its own number.
+/// On the vertical stages each enemy kind flies with the behaviour preset of its own number.
 constexpr int FIELD_1[] = {1}, FIELD_2[] = {2}, FIELD_3[] = {2, 3}, FIELD_4[] = {3, 4}, FIELD_5[] = {4, 5};
 constexpr std::string_view ROAMING = "AI_TYPE_RANDOM_MOVE_AND_SHOOT";
 

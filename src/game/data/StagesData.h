@@ -5,7 +5,7 @@
 
 namespace zumlet {
 
-// The way a stage, or its scenery, travels.
+/// The way a stage, or its scenery, travels.
 enum class Orientation { SCROLL_NULL, SCROLL_RIGHT, SCROLL_UP, SCROLL_DOWN, SCROLL_LEFT, SCROLL_HORIZONTAL };
 
 struct PowerupData {
@@ -13,7 +13,7 @@ struct PowerupData {
     int _powerupMax = 0;
 };
 
-// Who lives on a vertical stage. The two lists are paired by index.
+/// Who lives on a vertical stage. The two lists are paired by index.
 struct LevelEnemyData {
     int topBossID = 0;
     int maxEnemies = 0;
@@ -27,7 +27,7 @@ struct LevelEnemyData {
     std::span<const int> enemiesAILevel;
 };
 
-// What a stage builds one of its own particle emitters from.
+/// What a stage builds one of its own particle emitters from.
 struct SpecialParticle {
     std::string_view configuration;
     std::string_view texture;
@@ -40,8 +40,8 @@ struct FilteredLevel {
     bool operator==(const FilteredLevel&) const = default;
 };
 
-// The table of the stages, and the rules that lead from one to the next. Stage 0 is the still scenery of the title
-// screen, 1 to 23 are the campaign, 24 stands for the ending, and 100, 101 and 106 are extras that no rule leads to.
+/// The table of the stages, and the rules that lead from one to the next. Stage 0 is the still scenery of the title
+/// screen, 1 to 23 are the campaign, 24 stands for the ending, and 100, 101 and 106 are extras that no rule leads to.
 class StagesData {
 public:
     using enum Orientation;
@@ -59,7 +59,7 @@ public:
     static std::span<const SpecialParticle> specialParticles(int level);
     static LevelEnemyData getLevelEnemyData(int level);
 
-    // These two depend on the running game's difficulty and on whether its secret stages are open.
+    /// These two depend on the running game's difficulty and on whether its secret stages are open.
     static int getNextLevel(int preCurrentLevel);
     static FilteredLevel filterLevel(int nextLevel);
 };

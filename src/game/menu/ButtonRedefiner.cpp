@@ -36,7 +36,7 @@ ButtonRedefiner::ButtonRedefiner()
     _veil.alpha = VEIL_ALPHA;
 }
 
-// Neither a prompt nor an old error is to be left hanging over the game.
+/// Neither a prompt nor an old error is to be left hanging over the game.
 ButtonRedefiner::~ButtonRedefiner() {
     if (redefiningKey != IDLE) Main::instance().GUI->hideMessage();
 }

@@ -42,7 +42,7 @@ void CheatScreen::setPower(int level) {
     if (InGame* const stage = runningStage(); stage && stage->player) stage->player->currentPowerUp = level;
 }
 
-// The devices and the stage being played are not the player's records: they stay as they are.
+/// The devices and the stage being played are not the player's records: they stay as they are.
 void CheatScreen::resetValues() {
     GameVars& vars = game().gameVars;
     const bool allowGamepads = GameVars::ALLOW_GAMEPADS;

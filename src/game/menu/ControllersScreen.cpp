@@ -44,7 +44,7 @@ ControllersScreen::ControllersScreen(const ui::Theme& theme)
     }
 }
 
-// The texts are sized for the widest value first, so that the row keeps its size while the thumb moves.
+/// The texts are sized for the widest value first, so that the row keeps its size while the thumb moves.
 void ControllersScreen::initialize() {
     MenuScreen::initialize();
     showSensitivity();

@@ -38,7 +38,7 @@ GraphicsScreen::GraphicsScreen(const ui::Theme& theme)
     attach(_label2);
 }
 
-// The bee moves once a frame, so with fewer frames the same swipe has to take it further.
+/// The bee moves once a frame, so with fewer frames the same swipe has to take it further.
 void GraphicsScreen::setHighDetail(bool high) {
     constexpr double RATIO = GameVars::getSpeedRatio(GameVars::LOW_FPS);
     double& sensitivity = GameVars::touchPadSensitivity;

@@ -23,7 +23,7 @@ HelpScreen::HelpScreen(const ui::Theme& theme) : MenuScreen(theme, texts().HOW_T
     KeyHints::add(*this, "key_large_legend", LEGEND * GameVars::REDUCTION_RATIO);
 }
 
-// A picture lets touches through at first, and they must not reach what it hides.
+/// A picture lets touches through at first, and they must not reach what it hides.
 void HelpScreen::showPicture(void (Main::*show)()) {
     (game().*show)();
     game().GUI->moveToTop();

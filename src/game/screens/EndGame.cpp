@@ -15,7 +15,7 @@
 namespace zumlet {
 namespace {
 
-// Steps per frame, whatever the frame rate and the screen.
+/// Steps per frame, whatever the frame rate and the screen.
 constexpr double scrollSpeedBase = 1;
 constexpr double saturationDiffBase = -0.000035;
 constexpr double WOBBLE_STEP = 0.05;
@@ -90,7 +90,7 @@ void EndGame::initShortEnding() {
     writeShortRoll();
 }
 
-// The title and the bee would lie under the text, so they move aside as it rises.
+/// The title and the bee would lie under the text, so they move aside as it rises.
 void EndGame::makeWayForRoll() {
     _tweens.frames(ASIDE_FRAMES, ASIDE_DELAY_FRAMES)
         .to(bgImage.x, GameVars::scaled(TITLE_ASIDE.x))

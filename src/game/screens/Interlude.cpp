@@ -25,16 +25,16 @@ constexpr int UNITS_PER_BONUS = 10;
 constexpr double STAR_SPIN = 0.04;  // radians a frame
 constexpr double SATURATION_STEP = 0.08;
 
-// Dims the meadow, against whose flowers the tally would be hard to read.
+/// Dims the meadow, against whose flowers the tally would be hard to read.
 constexpr Color SHADE_COLOUR = 0x0C1C3A;
 constexpr double SHADE_ALPHA = 0.45;
 
-// The space bar leads on as well as fire does.
+/// The space bar leads on as well as fire does.
 constexpr std::string_view SKIP = "skip";
 constexpr int SKIP_CHANNEL = 1;
 constexpr Point ONWARD_KEY{1150, 640};
 
-// The tally's pauses, in frames at 60 a second.
+/// The tally's pauses, in frames at 60 a second.
 constexpr int OPENING_PAUSE = 120;
 constexpr int ENTRY_PAUSE = 40;
 constexpr int TABLE_PAUSE = 120;

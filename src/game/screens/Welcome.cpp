@@ -25,7 +25,7 @@ constexpr int GAMES_BETWEEN_SIGN_INS = 5;
 constexpr int CONTEST_SCORE_FRAMES = 3000;
 constexpr double RETRO_CELL_SIZE = 4;
 
-// Each Options press adds two to the cheat step and arming adds one, so it is 1 only if armed before any such press.
+/// Each Options press adds two to the cheat step and arming adds one, so it is 1 only if armed before any such press.
 constexpr int CHEATS_ARMED = 1;
 constexpr int STEP_PER_OPTIONS_PRESS = 2;
 

@@ -21,7 +21,7 @@ public:
     static constexpr int DIFFICULTY_PRESSES_FOR_CHEATS = 20;
     static constexpr int OPTIONS_PRESSES_FOR_RETRO = 10;
 
-    // Null until the screen's assets are in.
+    /// Null until the screen's assets are in.
     BackgroundSystem* bg = nullptr;
     TitleHolder* mainHolder = nullptr;
 

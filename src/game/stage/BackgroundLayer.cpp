@@ -150,7 +150,7 @@ void BackgroundLayer::reveal(bool shown) {
     _fade.seconds(REVEAL_SECONDS).to(_container.alpha, shown ? 1 : 0);
 }
 
-// A filter's lengths are stage units, so the renderer already scales these to a larger screen.
+/// A filter's lengths are stage units, so the renderer already scales these to a larger screen.
 void BackgroundLayer::setWaterEffect() {
     const double mapWidth = std::min<double>(_container.width(), GameVars::SCREEN_X);
     const double mapHeight = std::min<double>(_container.height(), GameVars::SCREEN_Y);

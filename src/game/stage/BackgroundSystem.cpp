@@ -12,7 +12,7 @@ namespace {
 constexpr int HOME_HIVE_STAGE = 2;
 constexpr int SWAMP_ROCK_STAGE = 16;
 
-// An obstacle is dropped when its centre is this far off the screen.
+/// An obstacle is dropped when its centre is this far off the screen.
 constexpr double OBSTACLE_MARGIN = 100;
 
 }  // namespace

@@ -92,7 +92,7 @@ void EventSystem::update(double) {
     _aheadWindow.advance(_scrollerSpeed * BASE_DEPTH);
 }
 
-// Backwards: of the items at one place, the later in the file goes first.
+/// Backwards: of the items at one place, the later in the file goes first.
 template <typename Item, typename Release>
 void EventSystem::walk(std::vector<Item>& items, const Window& window, Release release) {
     for (auto item = items.end(); item != items.begin();) {

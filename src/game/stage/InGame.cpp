@@ -31,7 +31,7 @@ constexpr int SECONDS_BEFORE_LEAVING = 1;
 constexpr int SECONDS_BEFORE_FULL_SPEED = 2;
 constexpr double SLOWEST_PERCENT = 1;
 
-// Per frame, at any frame rate.
+/// Per frame, at any frame rate.
 constexpr double SHAKE_DECAY = 0.2;
 constexpr double FADE_STEP = 0.012;
 
@@ -113,7 +113,7 @@ void InGame::spawnPlayer() {
     player->currentPowerUp = _game.gameVars.currentPowerUp;
 }
 
-// The last of the HUD's life icons comes alive and flies to the start.
+/// The last of the HUD's life icons comes alive and flies to the start.
 void InGame::moveLifeToPlayer() {
     const Node& icon = *_game.GUI->latestLifeVisible;
     Node& view = player->view;
@@ -195,7 +195,7 @@ void InGame::updateSpeed(double scrollerSpeed) {
     _scrollerSpeed = scrollerSpeed;
 }
 
-// Speed 0 is final, so a death must never reach it.
+/// Speed 0 is final, so a death must never reach it.
 void InGame::decreaseSpeedBy(int unit) {
     const double slower = _scrollerSpeed - _scrollerSpeed / unit;
     updateSpeed(lastSetSpeed > 0 ? std::max(slower, SLOWEST_PERCENT) : slower);
@@ -215,7 +215,7 @@ void InGame::playerIsGone() {
     }
 }
 
-// The levels that a death costs drift back in from beyond the far edge.
+/// The levels that a death costs drift back in from beyond the far edge.
 void InGame::removePowerUp() {
     const int lost = Main::losePowerNWithDifficulty();
     int& power = _game.gameVars.currentPowerUp;

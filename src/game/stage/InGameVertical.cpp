@@ -40,7 +40,7 @@ void InGameVertical::specificLevelInit() {
     _game.GUI->updateTimerText(0);
 }
 
-// In this order, or the bar would still show what the last stage left in it.
+/// In this order, or the bar would still show what the last stage left in it.
 void InGameVertical::initSpecificLevelVars() {
     _game.GUI->canUpdateEnergyBar = true;
     _game.resetEnergy();

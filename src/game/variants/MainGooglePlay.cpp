@@ -49,7 +49,7 @@ void MainGooglePlay::notSignedIn() {
     GameVars::gamesServicesLoggedIn = false;
 }
 
-// Also for a run that began offline: or the menu's row would do nothing, and the next run would sign in again.
+/// Also for a run that began offline: or the menu's row would do nothing, and the next run would sign in again.
 void MainGooglePlay::signOut() {
     if (_gGames) _gGames->signOut();
     GameVars::gamesServicesLoggedIn = false;

@@ -16,7 +16,7 @@
 namespace zumlet::bake {
 namespace {
 
-// ASCII, Latin-1, dashes, curly quotes, the bullet and the ellipsis.
+/// ASCII, Latin-1, dashes, curly quotes, the bullet and the ellipsis.
 constexpr std::array<std::pair<int, int>, 7> CHARACTER_RANGES = {{{0x20, 0x7e},
                                                                   {0xa0, 0xff},
                                                                   {0x2013, 0x2014},

@@ -6,12 +6,12 @@
 
 namespace zumlet::bake {
 
-// Seeded choices that come out the same with every standard library, which its distributions do not promise.
+/// Seeded choices that come out the same with every standard library, which its distributions do not promise.
 class Dice {
 public:
     explicit Dice(int seed) : _engine(static_cast<std::uint32_t>(seed)) {}
 
-    // From 0 up to, but not including, 1.
+    /// From 0 up to, but not including, 1.
     double fraction() { return static_cast<double>(_engine()) / 0x1p32; }
     double between(double low, double high) { return low + (high - low) * fraction(); }
     std::size_t below(std::size_t count) { return _engine() % count; }

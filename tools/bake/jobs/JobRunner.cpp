@@ -13,7 +13,7 @@
 namespace zumlet::bake {
 namespace {
 
-// 64-bit FNV-1a over a series of texts.
+/// 64-bit FNV-1a over a series of texts.
 class Hash {
 public:
     void add(std::string_view text) {

@@ -12,10 +12,10 @@
 namespace zumlet::bake {
 namespace {
 
-// Keeps a frame that falls exactly on a key from landing just before it.
+/// Keeps a frame that falls exactly on a key from landing just before it.
 constexpr double NUDGE = 1e-9;
 
-// How far the animation is through its current run, or nothing before it begins.
+/// How far the animation is through its current run, or nothing before it begins.
 std::optional<double> progressOf(pugi::xml_node animation, double time, double defaultDuration) {
     const auto dur = animation.attribute("dur");
     const double duration = dur ? toSeconds(dur.value()) : defaultDuration;

@@ -17,7 +17,7 @@ struct Frame {
     int number;
     Bitmap bitmap;
     Area untrimmed;
-    // Its place among the distinct pictures.
+    /// Its place among the distinct pictures.
     std::size_t picture = 0;
 };
 

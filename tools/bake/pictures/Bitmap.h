@@ -14,7 +14,7 @@ struct Area {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// A picture in memory, row by row from the top, with premultiplied alpha.
+/// A picture in memory, row by row from the top, with premultiplied alpha.
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -28,14 +28,14 @@ struct Bitmap {
     const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 
     bool isOpaque() const;
-    // What is not transparent and one pixel around it, so that a turned sprite keeps its soft edge. Never empty.
+    /// What is not transparent and one pixel around it, so that a turned sprite keeps its soft edge. Never empty.
     Area visibleArea() const;
-    // Where `area` reaches outside the picture, the edge pixels are repeated.
+    /// Where `area` reaches outside the picture, the edge pixels are repeated.
     Bitmap cut(const Area& area) const;
     Bitmap turnedLeft() const;
     void paste(const Bitmap& other, int left, int top);
 
-    // The pixels with straight alpha. A transparent one takes a neighbour's colour, so filtering adds no dark fringe.
+    /// The pixels with straight alpha. A transparent one takes a neighbour's colour, so filtering adds no dark fringe.
     std::vector<Pixel> straightPixels() const;
 };
 

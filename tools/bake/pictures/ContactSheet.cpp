@@ -30,7 +30,7 @@ struct Page {
     int height = 0;
 };
 
-// Cells flow like words; an animation that does not fit on the current row starts a new one.
+/// Cells flow like words; an animation that does not fit on the current row starts a new one.
 Page layOut(const std::vector<Sprite>& sprites, const PreviewOptions& options) {
     Page page;
     int x = GAP;

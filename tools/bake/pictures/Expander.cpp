@@ -26,7 +26,7 @@ void redirectReferences(pugi::xml_node element, const std::map<std::string, std:
     }
 }
 
-// A sprite's file may have the name of the part that it includes.
+/// A sprite's file may have the name of the part that it includes.
 fs::path findIncluded(const std::string& href, const fs::path& includer, const fs::path& partsFolder) {
     for (const auto& file : {includer.parent_path() / href, partsFolder / href}) {
         if (fs::is_regular_file(file) && !fs::equivalent(file, includer)) return file.lexically_normal();
@@ -122,8 +122,8 @@ pugi::xml_node Expander::appendLike(pugi::xml_node element, const char* name, pu
     return copy;
 }
 
-// A part drawn twice in different colours needs two sets of gradients. So within `first` and the siblings after it,
-// ids that an earlier element owns are replaced.
+/// A part drawn twice in different colours needs two sets of gradients. So within `first` and the siblings after it,
+/// ids that an earlier element owns are replaced.
 void Expander::renameTakenIds(pugi::xml_node first) {
     std::vector<pugi::xml_node> elements;
     for (auto node = first; node; node = node.next_sibling()) {

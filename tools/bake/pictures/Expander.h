@@ -7,8 +7,8 @@
 
 namespace zumlet::bake {
 
-// Copies a drawing while working out our additions to SVG: variables, poses, includes and scattering. One expander
-// fills one document.
+/// Copies a drawing while working out our additions to SVG: variables, poses, includes and scattering. One expander
+/// fills one document.
 class Expander {
 public:
     struct Scope {
@@ -21,7 +21,7 @@ public:
     Expander(fs::path partsFolder, std::vector<std::string> pose)
         : _partsFolder(std::move(partsFolder)), _pose(std::move(pose)) {}
 
-    // Appends the children of `source`, all but <sprite> elements, to `target`.
+    /// Appends the children of `source`, all but <sprite> elements, to `target`.
     void copyChildren(pugi::xml_node source, pugi::xml_node target, const Scope& scope);
 
 private:

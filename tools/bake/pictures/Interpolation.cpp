@@ -24,7 +24,7 @@ std::optional<Colour> colourOf(const std::string& text) {
     return Colour{bits >> 16, bits >> 8 & 255, bits & 255};
 }
 
-// A value taken apart: each number with the text before it, then the text after the last.
+/// A value taken apart: each number with the text before it, then the text after the last.
 struct Pattern {
     struct Number {
         std::string before;
@@ -33,7 +33,7 @@ struct Pattern {
     };
     std::vector<Number> numbers;
     std::string tail;
-    // The value with its numbers blanked and its separators dropped.
+    /// The value with its numbers blanked and its separators dropped.
     std::string form;
 };
 

@@ -8,13 +8,13 @@
 namespace zumlet::bake {
 namespace {
 
-// Pictures are packed in whole blocks of the compressed texture, so that no two of them share a block's colours.
+/// Pictures are packed in whole blocks of the compressed texture, so that no two of them share a block's colours.
 constexpr int BLOCK = 4;
 constexpr int MAX_BLOCKS = MAX_SHEET_SIDE / BLOCK;
 constexpr int WIDTH_STEP = 8;
 constexpr int PADDING = 1;
 
-// A picture that spans the sheet has no neighbour on that axis.
+/// A picture that spans the sheet has no neighbour on that axis.
 int paddingFor(int size) {
     return size + 2 * PADDING > MAX_SHEET_SIDE ? 0 : PADDING;
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto VERSION = "pictures 2";
 
-// The game loads these as PNG on every device, because compression would spoil their soft edges and gradients.
+/// The game loads these as PNG on every device, because compression would spoil their soft edges and gradients.
 constexpr std::array UNCOMPRESSED_ATLASES = {
     "backgroundSet1", "backgroundSet2", "backgroundSet4", "forestShadows", "gui_and_game_elements", "loading",
     "messageImages",  "pellix_attack",  "smoke",          "sunriseSet",    "touchPadHelp"};

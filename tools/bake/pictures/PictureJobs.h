@@ -4,10 +4,10 @@
 
 namespace zumlet::bake {
 
-// The atlases and pictures that the game loads from files.
+/// The atlases and pictures that the game loads from files.
 std::vector<Job> pictureJobs(const fs::path& content);
 
-// The pictures, atlases, fonts and particle configurations that are linked into the program.
+/// The pictures, atlases, fonts and particle configurations that are linked into the program.
 std::vector<Job> builtInJobs(const fs::path& content);
 
 }  // namespace zumlet::bake

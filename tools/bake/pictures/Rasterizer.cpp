@@ -39,7 +39,7 @@ std::vector<Typeface> findTypefaces() {
     return found;
 }
 
-// The first call hides every other font, and the machine's rules about fonts, from this process.
+/// The first call hides every other font, and the machine's rules about fonts, from this process.
 const std::vector<Typeface>& typefaces() {
     static const std::vector<Typeface> faces = [] {
         auto found = findTypefaces();

@@ -19,7 +19,7 @@ bool has(pugi::xml_node scatter, const char* option, std::string_view value) {
     return scatter.attribute(option).value() == value;
 }
 
-// The value `share` of the way through an option that holds one number or two.
+/// The value `share` of the way through an option that holds one number or two.
 double along(pugi::xml_node scatter, const char* option, double fallback, double share) {
     const auto ends = toNumbers(scatter.attribute(option).value());
     if (ends.size() > 2) fail("{} takes one number or two", option);
@@ -52,7 +52,7 @@ ScatteredCopy placeCopy(pugi::xml_node scatter, int index, int count, Dice& dice
     return copy;
 }
 
-// A copy's repeats follow it directly, so that copies overlap in the same order on both sides of the seam.
+/// A copy's repeats follow it directly, so that copies overlap in the same order on both sides of the seam.
 std::vector<ScatteredCopy> wrapped(std::vector<ScatteredCopy> copies, pugi::xml_attribute period,
                                    double ScatteredCopy::*axis) {
     if (!period) return copies;

@@ -7,9 +7,9 @@
 
 namespace zumlet::bake {
 
-// One of the copies that a <scatter> element draws.
+/// One of the copies that a <scatter> element draws.
 struct ScatteredCopy {
-    // Which of the element's children it shows.
+    /// Which of the element's children it shows.
     std::size_t child = 0;
     double x = 0;
     double y = 0;
@@ -22,7 +22,7 @@ struct ScatteredCopy {
     std::string transform() const;
 };
 
-// The copies in drawing order, from the attributes of `scatter` alone.
+/// The copies in drawing order, from the attributes of `scatter` alone.
 std::vector<ScatteredCopy> scatterCopies(pugi::xml_node scatter, std::size_t childCount);
 
 bool isScatterOption(std::string_view attribute);

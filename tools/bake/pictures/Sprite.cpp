@@ -47,7 +47,7 @@ void readOptions(Sprite& sprite, pugi::xml_node root) {
     sprite.isTile = isOn(root, "tile", "yes");
 }
 
-// The file's <sprite> elements, or one empty node when it has none.
+/// The file's <sprite> elements, or one empty node when it has none.
 std::vector<pugi::xml_node> spriteElementsOf(pugi::xml_node fileRoot) {
     const auto elements = fileRoot.children("sprite");
     if (elements.empty()) return {pugi::xml_node()};

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int VELOCITY = 105;
 constexpr double TAIL_DECIBELS = 42;
-// The last part of every effect is faded, so that none ends in a click.
+/// The last part of every effect is faded, so that none ends in a click.
 constexpr double FADED_SHARE = 0.15;
 
 class EffectMixer {

@@ -12,7 +12,7 @@ constexpr Instrument drum(std::string_view name, int kit, int key) {
     return {name, kit, key, key, Instrument::KITS};
 }
 
-// Name, General MIDI program, lowest and highest key (middle C is 60).
+/// Name, General MIDI program, lowest and highest key (middle C is 60).
 constexpr Instrument INSTRUMENTS[] = {
     {"piano", 0, 21, 108},
     {"epiano", 4, 28, 103},

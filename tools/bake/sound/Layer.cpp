@@ -66,7 +66,7 @@ double along(const Layer::Sweep& sweep, double progress) {
     return sweep[index] * std::pow(next / sweep[index], position - std::floor(position));
 }
 
-// A state-variable filter, which stays stable while its frequency moves.
+/// A state-variable filter, which stays stable while its frequency moves.
 class Filter {
 public:
     struct Outputs {
@@ -91,7 +91,7 @@ private:
     double _low = 0;
 };
 
-// A sum of harmonics, since the corners of a plain square or saw would fold back as whistles.
+/// A sum of harmonics, since the corners of a plain square or saw would fold back as whistles.
 double waveAt(Layer::Source wave, double angle, double hertz) {
     if (wave == Layer::Source::Sine) return std::sin(angle);
     double sum = 0;

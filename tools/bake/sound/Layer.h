@@ -7,12 +7,12 @@
 
 namespace zumlet::bake {
 
-// One line of an effect's recipe: a wave, noise or an instrument, and how it moves.
-// content/sounds/README.md describes the settings.
+/// One line of an effect's recipe: a wave, noise or an instrument, and how it moves.
+/// content/sounds/README.md describes the settings.
 struct Layer {
     enum class Source { Sine, Triangle, Square, Saw, Noise, Instrument };
 
-    // Frequencies spread evenly over the layer's length. It glides from each to the next.
+    /// Frequencies spread evenly over the layer's length. It glides from each to the next.
     using Sweep = std::vector<double>;
 
     struct Wobble {
@@ -44,7 +44,7 @@ struct Layer {
     double fade = 0;
 };
 
-// One sounding of a wave or noise layer. `repeat` counts from 0.
+/// One sounding of a wave or noise layer. `repeat` counts from 0.
 Sound synthesise(const Layer& layer, int repeat);
 
 }  // namespace zumlet::bake

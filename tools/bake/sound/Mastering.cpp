@@ -8,7 +8,7 @@ namespace {
 
 constexpr double LOUDNESS_BLOCK_SECONDS = 0.2;
 constexpr double GATE_UNDER_LOUDEST = 14;
-// The ear's weighting, from two one-pole filters: less under 70 Hz, 4 dB more above 2 kHz.
+/// The ear's weighting, from two one-pole filters: less under 70 Hz, 4 dB more above 2 kHz.
 constexpr double BASS_POLE = 0.01;
 constexpr double TREBLE_POLE = 0.2;
 constexpr double TREBLE_LIFT = 0.6;
@@ -32,7 +32,7 @@ private:
     double _body = 0;
 };
 
-// Lets each gain rise above the one before it by no more than `seconds` allow. The second lap crosses the join.
+/// Lets each gain rise above the one before it by no more than `seconds` allow. The second lap crosses the join.
 template <typename Iterator>
 void slowRises(Iterator begin, Iterator end, double seconds) {
     const auto step = static_cast<float>(1 / (seconds * SAMPLE_RATE));

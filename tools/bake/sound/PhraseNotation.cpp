@@ -7,12 +7,12 @@
 namespace zumlet::bake {
 namespace {
 
-// Reads the one-track MIDI files that abc2midi writes for a single voice.
+/// Reads the one-track MIDI files that abc2midi writes for a single voice.
 class MidiReader {
 public:
     explicit MidiReader(std::string bytes) : _bytes(std::move(bytes)) {}
 
-    // Timed in quarter notes, in the order in which they start.
+    /// Timed in quarter notes, in the order in which they start.
     std::vector<Note> notes() {
         _position = DIVISION_AT;
         const int high = byte();
@@ -69,8 +69,8 @@ private:
     std::map<int, std::size_t> _held;
 };
 
-// The voice alone, each line where it is in the song so that abc2midi's messages point at it. One more note at the
-// end shows how long the voice is, closing rests included.
+/// The voice alone, each line where it is in the song so that abc2midi's messages point at it. One more note at the
+/// end shows how long the voice is, closing rests included.
 std::string soloTune(const Score& score, const Score::Voice& voice) {
     auto lines = score.header;
     for (const char* playAsWritten : {"%%MIDI nobeataccents", "%%MIDI chordattack 0", "%%MIDI ratio 3 1"}) {

@@ -5,14 +5,14 @@
 namespace zumlet::bake {
 namespace {
 
-// Lengths in frames. They are primes, so that no two echoes keep falling together.
+/// Lengths in frames. They are primes, so that no two echoes keep falling together.
 constexpr std::array<std::size_t, 8> ECHO_LENGTHS = {1171, 1433, 1699, 2003, 2351, 2689, 3109, 3571};
 constexpr std::array<std::size_t, 4> DIFFUSER_LENGTHS = {149, 211, 379, 557};
 constexpr double DIFFUSION = 0.65;
-// Coefficients of one-pole filters: the walls swallow treble, and bass stays out of the room to keep it clear.
+/// Coefficients of one-pole filters: the walls swallow treble, and bass stays out of the room to keep it clear.
 constexpr double TREBLE_KEPT = 0.7;
 constexpr double BASS_CUT = 0.03;
-// Keeps silence from decaying into denormal numbers, which are very slow.
+/// Keeps silence from decaying into denormal numbers, which are very slow.
 constexpr double NOISE_FLOOR = 1e-15;
 
 class Delay {
@@ -46,7 +46,7 @@ double diffuse(std::vector<Delay>& diffusers, double sample) {
     return sample;
 }
 
-// Each echo feeds all the others through a Householder matrix, which neither adds nor loses power.
+/// Each echo feeds all the others through a Householder matrix, which neither adds nor loses power.
 StereoFrame bounce(std::vector<Echo>& echoes, double sample) {
     double sum = 0;
     for (Echo& echo : echoes) {

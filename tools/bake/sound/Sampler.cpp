@@ -16,7 +16,7 @@ constexpr int PAN_CONTROL = 10;
 constexpr int PAN_CENTRE = 64;
 constexpr double RING_SECONDS = 3;
 
-// A velocity of 0 lets the key go. In this order, a key is let go before it is struck again.
+/// A velocity of 0 lets the key go. In this order, a key is let go before it is struck again.
 struct KeyEvent {
     std::size_t frame;
     int velocity;

@@ -6,7 +6,7 @@
 namespace zumlet::bake {
 namespace {
 
-// The words after a directive's name.
+/// The words after a directive's name.
 class Arguments {
 public:
     explicit Arguments(const std::string& line) : _words(words::split(line)) {}
@@ -29,7 +29,7 @@ private:
     std::size_t _next = 1;
 };
 
-// "6/8" as 3 quarter notes.
+/// "6/8" as 3 quarter notes.
 double quartersIn(const std::string& fraction) {
     const auto terms = words::split(fraction, "/");
     if (terms.size() != 2) fail("\"{}\" is not a fraction", fraction);
@@ -192,7 +192,7 @@ private:
 
     Score _score;
     Score::Section* _section = nullptr;
-    // The voices begun in this section, which further lines continue.
+    /// The voices begun in this section, which further lines continue.
     std::map<std::string, Score::Voice*> _written;
 };
 

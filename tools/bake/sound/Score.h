@@ -8,8 +8,8 @@
 
 namespace zumlet::bake {
 
-// A song as its ABC file gives it: a band, sections, and the order in which they are played.
-// content/sounds/README.md describes the format.
+/// A song as its ABC file gives it: a band, sections, and the order in which they are played.
+/// content/sounds/README.md describes the format.
 struct Score {
     enum class Ending { Loops, LeadsOn, RingsOut };
 
@@ -20,7 +20,7 @@ struct Score {
         int octaves;
     };
 
-    // What one player does in one section: either lines of ABC, or a figure played on the section's chords.
+    /// What one player does in one section: either lines of ABC, or a figure played on the section's chords.
     struct Voice {
         std::map<std::size_t, std::string> notationByLine;
         std::vector<std::string> figureBars;
@@ -39,10 +39,10 @@ struct Score {
         double lastForce = 1;
     };
 
-    // Throws, naming the line, on anything that it does not understand.
+    /// Throws, naming the line, on anything that it does not understand.
     static Score parse(const std::string& text);
 
-    // The fields that abc2midi needs, by line index.
+    /// The fields that abc2midi needs, by line index.
     std::map<std::size_t, std::string> header;
     double quartersPerBar = 0;
     double secondsPerBar = 0;

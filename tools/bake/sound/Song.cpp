@@ -11,13 +11,13 @@ namespace zumlet::bake {
 namespace {
 
 constexpr double SONG_LOUDNESS = -16;
-// Leaves room for the overshoot of MP3.
+/// Leaves room for the overshoot of MP3.
 constexpr double SONG_CEILING = -2.2;
 constexpr double BREATH_SECONDS = 0.012;
 constexpr double RING_OUT_DECIBELS = 45;
 constexpr double RING_OUT_FADE_SECONDS = 0.4;
 
-// Players lean on the bar line and lighten what falls between the beats.
+/// Players lean on the bar line and lighten what falls between the beats.
 double stressAt(double bars, double quartersPerBar) {
     const auto isWhole = [](double count) { return std::abs(count - std::round(count)) < 0.01; };
     if (isWhole(bars)) return 1.06;

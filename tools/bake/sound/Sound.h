@@ -20,15 +20,15 @@ struct StereoFrame {
     float right = 0;
 };
 
-// Stereo samples at SAMPLE_RATE, with 1 as full scale.
+/// Stereo samples at SAMPLE_RATE, with 1 as full scale.
 using Sound = std::vector<StereoFrame>;
 
 double peakOf(const Sound& sound);
 void amplify(Sound& sound, double gain);
-// Adds `sound` to `mix` from the frame `start` on, and makes `mix` longer if it has to.
+/// Adds `sound` to `mix` from the frame `start` on, and makes `mix` longer if it has to.
 void mixInto(Sound& mix, const Sound& sound, double gain, std::size_t start = 0);
 void fadeOut(Sound& sound, double seconds);
-// Drops the end of a sound, from where it stays `decibels` under its peak.
+/// Drops the end of a sound, from where it stays `decibels` under its peak.
 void trimTail(Sound& sound, double decibels);
 
 }  // namespace zumlet::bake

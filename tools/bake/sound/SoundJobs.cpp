@@ -16,7 +16,7 @@ struct SoundKind {
     const char* extension;
     const char* destination;
     const char* version;
-    // LAME's variable bit rate scale, on which 0 is best.
+    /// LAME's variable bit rate scale, on which 0 is best.
     const char* quality;
     Sound (*make)(const fs::path& source, const fs::path& scratch);
 };
@@ -57,7 +57,7 @@ std::string sixteenBitSamples(const Sound& sound) {
     return bytes;
 }
 
-// LAME's header records the padding that it adds, so the game's decoder gives back exactly these frames.
+/// LAME's header records the padding that it adds, so the game's decoder gives back exactly these frames.
 void writeMp3(const Sound& sound, const char* quality, const fs::path& file, const fs::path& scratch) {
     const fs::path samples = scratch / "samples.raw";
     writeFile(samples, sixteenBitSamples(sound));

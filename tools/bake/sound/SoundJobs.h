@@ -4,7 +4,7 @@
 
 namespace zumlet::bake {
 
-// One job for each song in music/ and each effect in sounds/.
+/// One job for each song in music/ and each effect in sounds/.
 std::vector<Job> soundJobs(const fs::path& content);
 
 }  // namespace zumlet::bake

@@ -45,7 +45,7 @@ Commands facingCommands(const std::string& facing) {
                                                [&] { return toInteger(facing); }))}};
 }
 
-// Turns a path's lines into steps, one line at a time.
+/// Turns a path's lines into steps, one line at a time.
 class Tracer {
 public:
     FlightPath path;
@@ -135,7 +135,7 @@ private:
         }
     }
 
-    // Of length 1, or 0 at a standstill.
+    /// Of length 1, or 0 at a standstill.
     Point _heading;
     double _speed = DEFAULT_SPEED;
     Commands _facing;

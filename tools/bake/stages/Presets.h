@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-// What a stage's author must know of the game's enemy tables.
+/// What a stage's author must know of the game's enemy tables.
 namespace zumlet::bake {
 
 constexpr bool isWithinAny(int number, std::initializer_list<std::pair<int, int>> ranges) {
@@ -16,7 +16,7 @@ constexpr bool isEnemyKind(int kind) {
         kind, {{0, 5}, {10, 23}, {31, 34}, {40, 44}, {50, 56}, {60, 60}, {900, 903}, {1011, 1014}, {1020, 1023}});
 }
 
-// Flies its path as timed, nose first, and never fires.
+/// Flies its path as timed, nose first, and never fires.
 inline constexpr int DEFAULT_PRESET = 901;
 
 constexpr bool keepsPathTiming(int preset) {
@@ -27,7 +27,7 @@ constexpr bool isPursuer(int preset) {
     return isWithinAny(preset % 1000, {{500, 509}});
 }
 
-// 1000 more than a preset is that preset at the kind's own speed.
+/// 1000 more than a preset is that preset at the kind's own speed.
 constexpr bool isPreset(int preset) {
     const int row = preset > 1000 ? preset - 1000 : preset;
     return keepsPathTiming(row) ||

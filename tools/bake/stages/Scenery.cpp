@@ -11,29 +11,29 @@ namespace {
 using nlohmann::json;
 
 constexpr int TILE_OVERLAP = 2;
-// The game drops a box when its centre is 100 px off the screen.
+/// The game drops a box when its centre is 100 px off the screen.
 constexpr double MAX_BOX_WIDTH = 200;
-// Rows and strips outlast the timeline by this long, since the scroll goes on while a boss lives.
+/// Rows and strips outlast the timeline by this long, since the scroll goes on while a boss lives.
 constexpr double OVERTIME_SECONDS = 120;
-// Per unit of depth, how far a still stage's scenery shifts as the bee crosses the screen.
+/// Per unit of depth, how far a still stage's scenery shifts as the bee crosses the screen.
 constexpr double STILL_SHIFT = 0.02 * SCREEN_WIDTH;
 
 constexpr std::array<Point, 9> ANCHORS = {
     {{0, 0}, {0.5, 0}, {1, 0}, {0, 0.5}, {0.5, 0.5}, {1, 0.5}, {0, 1}, {0.5, 1}, {1, 1}}};
 enum class Flip { no, yes, some };
 
-// "3", or "2..5" for a seeded choice.
+/// "3", or "2..5" for a seeded choice.
 double roll(const std::string& text, Dice& dice) {
     const std::size_t dots = text.find("..");
     if (dots == std::string::npos) return toNumber(text);
     return dice.between(toNumber(text.substr(0, dots)), toNumber(text.substr(dots + 2)));
 }
 
-// A picture as it would stand at the start of the stage if the whole stage were laid out at once.
+/// A picture as it would stand at the start of the stage if the whole stage were laid out at once.
 struct Piece {
     std::string name;
     Point size;
-    // Of the picture's own top-left corner.
+    /// Of the picture's own top-left corner.
     Point origin;
     double scale = 1;
     int turn = 0;
@@ -44,8 +44,8 @@ struct Piece {
     }
 };
 
-// Reads one line of scenery. A plane at depth d moves d / 17 as far as the stage, so "here at that time" comes down to
-// a place at the start, which `coordinatesOf` turns into the level file's terms.
+/// Reads one line of scenery. A plane at depth d moves d / 17 as far as the stage, so "here at that time" comes down to
+/// a place at the start, which `coordinatesOf` turns into the level file's terms.
 class SceneryReader {
 public:
     SceneryReader(Stage& stage, const Source& source, const PictureSizes& sizes, Line& line)
@@ -85,7 +85,7 @@ private:
     double screenLength() const { return _layout.along({SCREEN_WIDTH, SCREEN_HEIGHT}); }
     double travelBy(double time) const { return rate() * _stage.odometer.distanceAt(time); }
 
-    // Progress is measured against the travel: 0 is the edge where scenery leaves, `screenLength` where it enters.
+    /// Progress is measured against the travel: 0 is the edge where scenery leaves, `screenLength` where it enters.
     double progressOf(Point place) const {
         return _layout.direction > 0 ? _layout.along(place) : screenLength() - _layout.along(place);
     }
@@ -97,7 +97,7 @@ private:
                          progressOf(piece.placeOf(piece.size.real())),
                          progressOf(piece.placeOf({0, piece.size.imag()}))});
     }
-    // What enters the screen at `until`.
+    /// What enters the screen at `until`.
     double lastProgress() {
         const auto until = _line.option("until");
         const double time = until ? _stage.odometer.toTime(*until) : _stage.duration + OVERTIME_SECONDS;
@@ -132,8 +132,8 @@ private:
         return piece;
     }
 
-    // Puts the anchor at x and y at the line's time. Without a place on the axis of travel the piece is about to enter
-    // then, except that a backdrop at the start begins at the screen's corner.
+    /// Puts the anchor at x and y at the line's time. Without a place on the axis of travel the piece is about to enter
+    /// then, except that a backdrop at the start begins at the screen's corner.
     Piece placed(Piece piece, bool isBackdrop) {
         const Point anchor = ANCHORS[_line.choice("anchor", {"top-left", "top", "top-right", "left", "centre", "right",
                                                              "bottom-left", "bottom", "bottom-right"})];
@@ -252,7 +252,7 @@ private:
         }
     }
 
-    // A wide box becomes several, side by side.
+    /// A wide box becomes several, side by side.
     void addBox(const Piece& piece, Point centre, Point size, int turn) {
         if (size.real() < 1 || size.imag() < 1) fail("a box needs a width and a height");
         const int parts = rounded(std::ceil(size.real() * piece.scale / MAX_BOX_WIDTH));
@@ -278,7 +278,7 @@ private:
     const PictureSizes& _sizes;
     Line& _line;
     bool _isStill;
-    // Still scenery is laid out from left to right, whichever way its stage's events run.
+    /// Still scenery is laid out from left to right, whichever way its stage's events run.
     const Scroll& _layout;
     Dice _dice;
     double _depth = 0;

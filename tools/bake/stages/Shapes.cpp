@@ -17,7 +17,7 @@ std::vector<Point> sample(Shape pointAt) {
     return points;
 }
 
-// "~-100,0" is relative to the point before.
+/// "~-100,0" is relative to the point before.
 Point nextPoint(Line& line, Point before) {
     const std::string word = line.nextWord("a point");
     return word.starts_with('~') ? before + toPoint(word.substr(1)) : toPoint(word);
@@ -27,7 +27,7 @@ Point directionOf(Point offset) {
     return offset == Point() ? offset : offset / std::abs(offset);
 }
 
-// Cubic pieces whose tangents halve the corner at each point and are as long as the piece, so none overshoots.
+/// Cubic pieces whose tangents halve the corner at each point and are as long as the piece, so none overshoots.
 std::vector<Point> curve(Line& line, Point start, Point heading) {
     std::vector<Point> knots{start};
     do {

@@ -11,7 +11,7 @@ std::string placeOf(const YAML::Node& node, const std::string& fileName) {
     return fmt::format("{}:{}", fileName, node.Mark().line + 1);
 }
 
-// A text holds lines between semicolons; a list holds texts.
+/// A text holds lines between semicolons; a list holds texts.
 void addLines(const YAML::Node& node, const std::string& fileName, std::vector<Line>& lines) {
     if (node.IsMap()) fail("{}: options are written name=value", placeOf(node, fileName));
     if (node.IsScalar()) {

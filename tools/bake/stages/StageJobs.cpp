@@ -55,7 +55,7 @@ PictureSizes readPictureSizes(const fs::path& content) {
     return sizes;
 }
 
-// One element to a line, so that the file can be searched and compared.
+/// One element to a line, so that the file can be searched and compared.
 void writeJsonArray(const fs::path& file, const std::vector<nlohmann::json>& elements) {
     std::vector<std::string> lines;
     for (const auto& element : elements) lines.push_back(element.dump());

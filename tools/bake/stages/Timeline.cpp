@@ -8,18 +8,18 @@
 namespace zumlet::bake {
 namespace {
 
-// On a dive the game places a new enemy relative to this y.
+/// On a dive the game places a new enemy relative to this y.
 constexpr double DIVE_ENTRY_Y = 727;
 constexpr double SPEED_STEP_SECONDS = 0.25;
-// More than 1, because a path may leave at a slant.
+/// More than 1, because a path may leave at a slant.
 constexpr double RUN_ON_FACTOR = 1.5;
-// BEGINNER's scroll as a share of NORMAL's.
+/// BEGINNER's scroll as a share of NORMAL's.
 constexpr double SLOWEST_SCROLL = 2.0 / 3;
 
 struct EventKind {
     std::string_view word;
     const char* type;
-    // How many numbers its value holds, or one of the two below.
+    /// How many numbers its value holds, or one of the two below.
     int numbers;
 };
 constexpr int NO_VALUE = 0;
@@ -48,7 +48,7 @@ constexpr std::array<EventKind, 17> EVENTS = {{
 enum class Mirroring { none, both, alternate };
 enum class Formation { line, vee, ring };
 
-// Where the member `index` of a wave flies, relative to the path as written.
+/// Where the member `index` of a wave flies, relative to the path as written.
 Point formationOffset(Formation formation, Point step, int index, int count) {
     if (formation == Formation::ring) {
         const Point spoke = turnBy(180 + 360.0 * index / count);
@@ -63,7 +63,7 @@ class TimelineReader {
 public:
     explicit TimelineReader(Stage& stage) : _stage(stage) {}
 
-    // Speeds must all be known before any time is turned into a distance, so items are placed only by `finish`.
+    /// Speeds must all be known before any time is turned into a distance, so items are placed only by `finish`.
     void read(Line& line) {
         const std::string time = line.nextWord("the time");
         _now = time.starts_with('+') ? _now + toSeconds(time) : _stage.odometer.toTime(time);
@@ -157,7 +157,7 @@ private:
         }
     }
 
-    // An item can move its path only across the scroll. A shift along it needs a path of its own.
+    /// An item can move its path only across the scroll. A shift along it needs a path of its own.
     void setRoute(Cue& cue, const Line& line, PathName name, Point offset, bool isMirrored) {
         const bool isDive = _stage.scroll.isVertical;
         if (isMirrored) {
