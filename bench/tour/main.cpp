@@ -12,6 +12,7 @@
 #include "Gauges.h"
 #include "LaunchClock.h"
 #include "engine/gfx/Renderer.h"
+#include "game/core/Assets.h"
 #include "game/stage/InGame.h"
 
 namespace zumlet {
@@ -96,7 +97,10 @@ void measureMemory(Driver& driver) {
         driver.showUntilStage(1);
         int lastStage = 0;
         for (long frame = 0; !game.gameState()->isTitleScreen(); ++frame) {
-            frame % SAMPLE_PERIOD == 0 ? driver.show() : driver.skip();
+            // Loading goes at its true pace, since that decides how many pictures wait in memory together.
+            const bool loading = !game.assets->loaded;
+            if (loading) driver.waitForFrame();
+            loading || frame % SAMPLE_PERIOD == 0 ? driver.show() : driver.skip();
             if (!game.isInStage()) continue;
             lastStage = game.gameVars.currentLevel;
             if (!driver.isPlayingStage()) game.gotoNextInterlude();

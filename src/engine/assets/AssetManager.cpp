@@ -23,27 +23,37 @@ std::optional<AtlasDescriptor> readDescriptor(const Host& host, const std::strin
     return AtlasDescriptor::parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
 }
 
-std::unique_ptr<nlohmann::json> readObject(const Host& host, const std::string& path) {
-    const auto bytes = host.readAsset(path);
-    if (!bytes) return nullptr;
-    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
-    return parsed.is_discarded() ? nullptr : std::make_unique<nlohmann::json>(std::move(parsed));
-}
-
 }  // namespace
+
+struct AssetManager::Object {
+    Bytes text;
+    std::optional<nlohmann::json> parsed;
+
+    static std::unique_ptr<Object> read(const Host& host, const std::string& path) {
+        auto bytes = host.readAsset(path);
+        if (!bytes) return nullptr;
+        auto object = std::make_unique<Object>(Object{.text = std::move(*bytes)});
+        return object->value().is_discarded() ? nullptr : std::move(object);
+    }
+
+    const nlohmann::json& value() {
+        if (!parsed) parsed.emplace(nlohmann::json::parse(text, nullptr, false));
+        return *parsed;
+    }
+};
 
 /// One file on its way. A worker fills in one of the three results; the game's thread takes it from there.
 struct AssetManager::File {
     std::string path;
     std::optional<Bitmap> bitmap;
     std::optional<AtlasDescriptor> descriptor;
-    std::unique_ptr<nlohmann::json> object;
+    std::unique_ptr<Object> object;
 
     void read(const Host& host, bool wantPixels) {
         if (path.ends_with(".xml")) {
             descriptor = readDescriptor(host, path);
         } else if (path.ends_with(".json")) {
-            object = readObject(host, path);
+            object = Object::read(host, path);
         } else {
             bitmap = readPicture(host, path, wantPixels);
         }
@@ -143,7 +153,7 @@ const TextureAtlas* AssetManager::getTextureAtlas(std::string_view name) const {
 
 const nlohmann::json* AssetManager::getObject(std::string_view name) const {
     const auto found = _objects.find(name);
-    return found == _objects.end() ? nullptr : found->second.get();
+    return found == _objects.end() ? nullptr : &found->second->value();
 }
 
 void AssetManager::removeTexture(std::string_view name) {
@@ -160,8 +170,8 @@ void AssetManager::removeTextureAtlas(std::string_view name) {
     _atlases.erase(found);
 }
 
-void AssetManager::removeObject(std::string_view name) {
-    if (const auto found = _objects.find(name); found != _objects.end()) _objects.erase(found);
+void AssetManager::shelveObject(std::string_view name) {
+    if (const auto found = _objects.find(name); found != _objects.end()) found->second->parsed.reset();
 }
 
 Texture AssetManager::builtInTexture(std::span<const std::uint8_t> file) const {

@@ -56,7 +56,9 @@ public:
     /// These free the picture for all who hold it. Removing what does not exist does nothing.
     void removeTexture(std::string_view name);
     void removeTextureAtlas(std::string_view name);
-    void removeObject(std::string_view name);
+
+    /// Frees an object's parsed form, ten times the size of its text. It stays loaded: `getObject` parses it again.
+    void shelveObject(std::string_view name);
 
     /// A texture from a picture file that is linked into the program, decoded when it is first drawn.
     Texture builtInTexture(std::span<const std::uint8_t> file) const;
@@ -67,6 +69,7 @@ public:
 private:
     struct File;
     struct Load;
+    struct Object;
 
     void arrived(Load& load, File& file);
     void finish(Load& load);
@@ -79,7 +82,7 @@ private:
     std::vector<std::shared_ptr<Load>> _loads;
     std::map<std::string, Texture, std::less<>> _textures;
     Atlases _atlases;
-    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> _objects;
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> _objects;
 };
 
 }  // namespace zumlet

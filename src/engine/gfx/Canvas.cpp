@@ -33,6 +33,7 @@ Canvas::Canvas() {
 }
 
 void Canvas::setSurface(const Surface& surface) {
+    if (GlContext::current().hoardsTextures && surface.texture != _surface.texture) glFinish();
     _surface = surface;
     if (surface.texture) {
         surface.texture->bindAsTarget();

@@ -11,9 +11,9 @@
 namespace zumlet {
 namespace {
 
-bool hasExtension(std::string_view name) {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all && std::string_view(all).find(name) != std::string_view::npos;
+bool driverSays(GLenum about, std::string_view word) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(about));
+    return all && std::string_view(all).find(word) != std::string_view::npos;
 }
 
 /// 0, which GL refuses, for a block size that ASTC does not have.
@@ -41,7 +41,9 @@ GlContext GlContext::_current;
 
 void GlContext::open() {
     static int opened = 0;
-    _current = {.serial = ++opened, .astc = hasExtension("GL_KHR_texture_compression_astc_ldr")};
+    _current = {.serial = ++opened,
+                .astc = driverSays(GL_EXTENSIONS, "GL_KHR_texture_compression_astc_ldr"),
+                .hoardsTextures = driverSays(GL_RENDERER, "llvmpipe")};
 }
 
 void GlTexture::create(PixelSize size) {

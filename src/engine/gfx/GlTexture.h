@@ -10,6 +10,8 @@ namespace zumlet {
 struct GlContext {
     int serial = 0;  ///< 0 while there is no renderer.
     bool astc = false;
+    /// A pass that was queued behind another keeps its textures alive, deleted or not, until that happens again.
+    bool hoardsTextures = false;
 
     static const GlContext& current() { return _current; }
     static void open();

@@ -36,6 +36,7 @@ public:
         _drawCalls = _canvas.takeDrawCalls();
     }
 
+    void releaseSurfaces() { _pool = {}; }
     int drawCalls() const { return _drawCalls; }
 
 private:
@@ -117,6 +118,10 @@ void Renderer::draw(const DrawList& list, PixelSize window, Color background) {
 void Renderer::contextRestored() {
     GlContext::open();
     _context = std::make_unique<Context>();
+}
+
+void Renderer::releaseSurfaces() {
+    _context->releaseSurfaces();
 }
 
 bool Renderer::supportsAstc() const {

@@ -23,6 +23,9 @@ public:
     /// Forgets all that lived in the lost context. Textures come back as they are next drawn.
     void contextRestored();
 
+    /// Frees at once the surfaces that filters have left behind, which are otherwise kept for a while.
+    void releaseSurfaces();
+
     bool supportsAstc() const;
 
     /// Of the last frame, filters included.

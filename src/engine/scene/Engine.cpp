@@ -54,6 +54,7 @@ void Engine::startFrame(double seconds) {
 
 void Engine::changeState() {
     _state.reset();
+    if (_renderer) _renderer->releaseSurfaces();
     _state = std::move(_nextState);
     stage.attachAt(*_state, 0);
     input.consumePresses();

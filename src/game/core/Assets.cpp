@@ -65,6 +65,7 @@ Assets::Paths Assets::loadAssetsStage(int stageN, bool disposePrevStage, int pre
         for (const std::string& file : getLevelAssets({&prevStage, 1})) {
             if (!Arrays::findValueIn(file, files)) disposeAsset(file);
         }
+        assetsManager.shelveObject(AssetManager::baseName(levelFile(prevStage)));
     }
     return files;
 }
@@ -127,7 +128,7 @@ PathTable Assets::initPaths() {
     pathInitalized = true;
     const nlohmann::json* const file = assetsManager.getObject(PATHS_JSON);
     PathTable paths = file ? PathTable(*file, GameVars::REDUCTION_RATIO) : PathTable();
-    assetsManager.removeObject(PATHS_JSON);  // Parsed, the file is as large as an atlas.
+    assetsManager.shelveObject(PATHS_JSON);
     return paths;
 }
 
@@ -149,6 +150,7 @@ void Assets::disposeUnusedLevelAssets(std::span<const int> levels) {
     for (const int level : levels) {
         if (level <= LEVEL_MAIN_MENU) continue;
         for (const std::string& path : getLevelAssets({&level, 1})) disposeAsset(path);
+        assetsManager.shelveObject(AssetManager::baseName(levelFile(level)));
     }
 }
 
