@@ -88,6 +88,8 @@ bool Playtest::run() {
 
     for (int played = 0; played != _options.stages && pressOnUntilStage(); ++played) {
         const StageReport report = playStage(*_harness.state<InGame>());
+        // The pilot kills the frog as a rule, and would otherwise never fly the way round the secret stages.
+        _harness.game().gameVars.gameStats.secretLevelEnabled = _options.secret;
         std::puts(report.toJson().c_str());
         std::fflush(stdout);
         if (report.outcome == Outcome::Stuck) return false;

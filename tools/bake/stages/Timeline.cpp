@@ -196,7 +196,9 @@ private:
         Point end = path.steps.back().place + offset;
         if (path.ridesScroll) {
             const double seconds = path.steps.back().frame / FRAMES_PER_SECOND;
-            end -= _stage.scroll.axis() * (_stage.odometer.speedAt(cue.time) * SLOWEST_SCROLL * seconds);
+            const Odometer& odometer = _stage.odometer;
+            end -= _stage.scroll.axis() *
+                   (odometer.distanceAt(cue.time + SLOWEST_SCROLL * seconds) - odometer.distanceAt(cue.time));
         }
         if (path.next.empty() && isOnScreen(end)) {
             _stage.warn(line, path.ridesScroll ? "on BEGINNER an enemy vanishes on the screen"
