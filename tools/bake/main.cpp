@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "bake/jobs/JobRunner.h"
-#include "bake/sound/SoundJobs.h"
 #include "bake/jobs/Text.h"
 #include "bake/pictures/ContactSheet.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/stages/StageJobs.h"
 
 namespace zumlet::bake {

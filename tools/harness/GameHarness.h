@@ -42,7 +42,7 @@ public:
     /// Starts a variant and runs it to the title screen.
     template <typename Variant = Main, typename... Args>
     Variant& boot(Args&&... args) {
-        Variant& launched = launch<Variant>(std::forward<Args>(args)...);
+        auto& launched = launch<Variant>(std::forward<Args>(args)...);
         runToTitleScreen();
         return launched;
     }

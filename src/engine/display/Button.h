@@ -25,7 +25,8 @@ public:
 
     /// The picture's.
     Rect localBounds() const override { return _picture.localBounds(); }
-    Node* hitTest(Point point) override { return Node::hitTest(point); }
+    /// Hit as a whole, never in its parts.
+    Node* hitTest(Point point) override { return Node::hitTest(point); }  // NOLINT(bugprone-parent-virtual-call)
 
 private:
     void onTouch(const TouchEvent& event);

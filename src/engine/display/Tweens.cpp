@@ -42,12 +42,6 @@ void Tweens::cancelAll() {
     for (const auto& tween : _running) tween->_ended = true;
 }
 
-bool Tweens::isTweening(const double& value) const {
-    return std::ranges::any_of(_running, [&value](const auto& tween) {
-        return !tween->_ended && std::ranges::count(tween->_tracks, &value, &Tween::Track::value) > 0;
-    });
-}
-
 bool Tweens::isIdle() const {
     return std::ranges::all_of(_running, [](const auto& tween) { return tween->_ended; });
 }

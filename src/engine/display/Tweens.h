@@ -64,7 +64,6 @@ public:
     void cancel(const double& value) { takeAway(value, nullptr); }
     void cancelAll();
 
-    bool isTweening(const double& value) const;
     bool isIdle() const;
 
 private:

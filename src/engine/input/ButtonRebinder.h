@@ -22,8 +22,6 @@ public:
     /// A button that is not accepted: its presses do nothing, and the wait goes on.
     std::optional<PadButton> refused;
 
-    bool isWaiting() const { return _timeout.isRunning(); }
-
 private:
     void finish(bool bound);
 

@@ -33,7 +33,6 @@ public:
     LeaderboardView(DisplayStage& stage, Container& layer, Leaderboards& source, std::vector<Board> boards,
                     LeaderboardLook look);
 
-    std::size_t chosenBoard() const { return _chosen; }
     const std::vector<ScoreRow>& rows() const { return _rows; }
 
     /// What stands in place of the rows, if anything.

@@ -12,7 +12,7 @@ namespace {
 
 /// Opened once and never closed: loading the driver is slow, and unloading it would look like a leak.
 EGLDisplay display() {
-    static const EGLDisplay opened = [] {
+    static EGLDisplay opened = [] {
         EGLDisplay surfaceless = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
         if (!eglInitialize(surfaceless, nullptr, nullptr)) throw std::runtime_error("EGL is not available");
         return surfaceless;

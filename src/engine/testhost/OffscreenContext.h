@@ -13,7 +13,7 @@ struct Screenshot {
     PixelSize size;
     std::vector<std::uint32_t> pixels;
 
-    std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * size.width + x)); }
+    std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * size.width + x); }
     bool savePng(const std::string& path) const;
 };
 

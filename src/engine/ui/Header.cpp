@@ -20,7 +20,7 @@ Header::Header(const Theme& theme, double width, std::string_view title)
 
     const Texture drips = theme.texture("header_drips");
     for (double left = 0; drips && left < width; left += drips.width()) {
-        Image& piece = add<Image>(drips);
+        auto& piece = add<Image>(drips);
         piece.setPosition(left, HEIGHT - DRIPS_OVERLAP);
         piece.touchable = false;
     }
@@ -29,7 +29,7 @@ Header::Header(const Theme& theme, double width, std::string_view title)
 }
 
 void Header::addButton(Side side, std::string_view text, std::function<void()> onPress) {
-    PushButton& added = add<PushButton>(_theme, text, std::move(onPress));
+    auto& added = add<PushButton>(_theme, text, std::move(onPress));
     const double width = std::min(added.naturalWidth(BUTTON_HEIGHT), _width * WIDEST_BUTTON_SHARE);
     added.setSize(width, BUTTON_HEIGHT);
     added.setPosition(side == Side::Left ? MARGIN : _width - MARGIN - width, MARGIN);

@@ -20,7 +20,6 @@ constexpr double AREA_HEADROOM = 100;
 constexpr int PURSUIT_FRAMES = 5, LOITER_FRAMES = 20;
 constexpr double LOITER_SPEED = 1, LOITER_X = 0.75;
 
-constexpr double SIDE_SECTOR = 30;  // Degrees either side of the horizontal.
 constexpr double SMALLEST_TURN = 0.01, SMALLEST_JUMP = 0.8;
 constexpr double TURN_STEPS_HD = 7, TURN_STEPS_LD = 3;
 
@@ -197,8 +196,7 @@ void Enemy::turnSmoothly() {
 void Enemy::bodyRotate(double degrees) {
     if (degrees < 0) degrees += 360;
     if (_sideWays) {
-        const double side = degrees <= 180 ? 90 : 270;
-        degrees = std::clamp(degrees, side - SIDE_SECTOR, side + SIDE_SECTOR);
+        degrees = CustomVector::clampToSideDegrees(degrees);
         mirrorPicture(degrees, false);
     }
     rotation = CustomVector::degreesToRadians(degrees);

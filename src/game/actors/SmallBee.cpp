@@ -16,7 +16,6 @@ constexpr const char* IDLE = "idle";
 constexpr const char* FLY = "fly";
 constexpr double SLOWEST_WINGS = 20, FASTEST_WINGS = 30;
 constexpr double LARGEST_WOBBLE = 10, WOBBLE_STEP = 0.25;
-constexpr double SIDE_SECTOR = 30;  // Degrees either side of the horizontal.
 constexpr double LARGEST_SPIN = 0.1;
 constexpr double LEAVING_ALPHA = 0.6;
 constexpr double FADE_SHARE_OF_DELAY = 0.4;
@@ -70,10 +69,7 @@ void SmallBee::fadeTo(double finalAlpha, double time, double delay) {
 
 void SmallBee::moveTo(Point target, double time, double delay, double finalAlpha) {
     double heading = CustomVector::getRotation(target.x - x, target.y - y);
-    if (_sideways) {
-        const double side = heading <= 180 ? 90 : 270;
-        heading = std::clamp(heading, side - SIDE_SECTOR, side + SIDE_SECTOR);
-    }
+    if (_sideways) heading = CustomVector::clampToSideDegrees(heading);
     rotation = CustomVector::degreesToRadians(heading);
     _wobbling = false;
     _view.play(FLY);

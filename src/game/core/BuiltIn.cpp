@@ -13,7 +13,7 @@ namespace zumlet {
 
 std::span<const std::uint8_t> builtInFile(std::string_view fileName) {
 #define BUILT_IN_FILE(symbol, name, path) \
-    if (fileName == name) return {+symbol##_begin, +symbol##_end};
+    if (fileName == (name)) return {+symbol##_begin, +symbol##_end};
 #include "BuiltInFiles.inc"
 #undef BUILT_IN_FILE
     logError("There is no built-in file \"{}\"", fileName);

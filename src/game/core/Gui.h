@@ -44,7 +44,6 @@ public:
 
     void updateTimerText(int seconds);
     void revealTimerText(bool shown) { _timerText.visible = shown; }
-    const std::string& timerText() const { return _timerText.text(); }
 
     /// For so many frames at 60 a second; with 0 or less, until it is hidden. An empty icon keeps the one on show.
     void showMessage(std::string_view newText, int timeFrames = DEFAULT_MESSAGE_FRAMES,
@@ -57,8 +56,6 @@ public:
     /// The footer of a stage, and that of the title screen.
     void hideVer();
     void updateVer();
-    const std::string& leftFooter() const { return _leftFooter.text(); }
-    const std::string& rightFooter() const { return _rightFooter.text(); }
 
 private:
     void buildFooter();

@@ -107,7 +107,6 @@ public:
     static constexpr double BULLET_SPEED_MID_FAST = 10;
     static constexpr double BULLET_SPEED_FAST = 13;
 
-    static constexpr double PERCSHOOT_NONSTOP = 1;
     static constexpr double PERCSHOOT_ULTRA = 0.4;
     static constexpr double PERCSHOOT_VERYHIGH = 0.2;
     static constexpr double PERCSHOOT_HIGH = 0.1;

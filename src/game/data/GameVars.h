@@ -87,7 +87,6 @@ public:
 
     // Screen
     static constexpr int ORIGINAL_X = 1280, ORIGINAL_Y = 720;
-    static constexpr CropType CROP_TYPE_NO = CropType::No, CROP_TYPE_H = CropType::H, CROP_TYPE_V = CropType::V;
     static inline int SCREEN_X, SCREEN_Y;            ///< The drawing area.
     static inline int REAL_SCREEN_X, REAL_SCREEN_Y;  ///< The same before it is held to 1280x720.
     static inline int SCREEN_DPI;

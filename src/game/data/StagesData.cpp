@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/AI.h"
 #include "game/data/GameVars.h"
 
 namespace zumlet {
@@ -61,7 +62,7 @@ constexpr SpecialParticle WATER_SPLASHES[] = {{Particle_waterSplash0, "splash_b_
 
 /// On the vertical stages each enemy kind flies with the behaviour preset of its own number.
 constexpr int FIELD_1[] = {1}, FIELD_2[] = {2}, FIELD_3[] = {2, 3}, FIELD_4[] = {3, 4}, FIELD_5[] = {4, 5};
-constexpr std::string_view ROAMING = "AI_TYPE_RANDOM_MOVE_AND_SHOOT";
+constexpr std::string_view ROAMING = AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT;
 
 Stage stage(int number) {
     const auto* row = std::ranges::find(STAGES, number, &Stage::number);

@@ -32,7 +32,7 @@ MenuScreen::MenuScreen(const ui::Theme& theme, std::string_view title, std::stri
 
     // A screen taller than the play area has a strip to spare, into which the list disappears.
     if (const double spare = clip->height - GameVars::SCREEN_Y_KEEP_RATIO; spare > 0) {
-        NineSlice& footer = add<NineSlice>();
+        auto& footer = add<NineSlice>();
         theme.dress(footer, "header");
         footer.setSize(clip->width, spare);
         footer.y = clip->height;

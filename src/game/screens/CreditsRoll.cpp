@@ -35,7 +35,7 @@ CreditsRoll::CreditsRoll() : _nextY(GameVars::SCREEN_Y) {
 void CreditsRoll::addBlock(std::string_view text, Color color) {
     if (childCount() > 0) addSeparator();
     const TextFormat format{"mini", GameVars::scaled(FONT_SIZE), color, HAlign::Left, VAlign::Top, TextFit::GrowDown};
-    TextField& block = add<TextField>(maxW(), 0, text, format);
+    auto& block = add<TextField>(maxW(), 0, text, format);
     block.setPosition(LEFT_MARGIN, _nextY);
     _nextY += block.height();
 }
@@ -46,7 +46,7 @@ void CreditsRoll::addSeparator() {
     const double rowHeight = assets.getTexture(SEPARATOR[0].prefix).height();
     _nextY = top + rowHeight + extraSpacing;
     for (const auto& [prefix, across] : SEPARATOR) {
-        MovieClip& ornament = add<MovieClip>(assets.getTextures(prefix), ORNAMENT_FPS);
+        auto& ornament = add<MovieClip>(assets.getTextures(prefix), ORNAMENT_FPS);
         ornament.setPosition(LEFT_MARGIN + across * maxW() - ornament.width() / 2,
                              top + (rowHeight - ornament.height()) / 2);
     }

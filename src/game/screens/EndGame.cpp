@@ -78,7 +78,7 @@ void EndGame::initShortEnding() {
     spawn<EventSystem>(GameVars::END_EASY_GAME_LEVEL, bg).updatesOnly(true);
     game().analytics->pageView("GAME_FINISH_EASY");
 
-    Image& shade = add<Image>(game().assets->getTexture("roll_shade"));
+    auto& shade = add<Image>(game().assets->getTexture("roll_shade"));
     shade.setWidth(GameVars::SCREEN_X);
     shade.setHeight(GameVars::SCREEN_Y);
     bgImage.texture = game().assets->getTexture("title");

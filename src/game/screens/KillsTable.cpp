@@ -33,20 +33,20 @@ KillsTable::KillsTable(const GameStatsData& stats, int top, const TextFormat& fo
 }
 
 Container& KillsTable::addEntry(int kind, int kills, const TextFormat& format) {
-    Container& entry = add<Container>();
+    auto& entry = add<Container>();
     entry.visible = false;
 
     const Assets& assets = *Main::instance().assets;
-    Image& plate = entry.add<Image>(assets.getTexture("tally_plate"));
+    auto& plate = entry.add<Image>(assets.getTexture("tally_plate"));
     plate.x = -GameVars::scaled(INSECT_ROOM);
 
-    TextField& count = entry.add<TextField>(GameVars::scaledPixels(140), truncate(format.size * 0.95),
-                                            fmt::format("x {}", kills), format);
+    auto& count = entry.add<TextField>(GameVars::scaledPixels(140), truncate(format.size * 0.95),
+                                       fmt::format("x {}", kills), format);
     count.format.size *= 0.88;
     count.format.hAlign = HAlign::Left;
     count.setPosition(GameVars::scaledPixels(10), (plate.height() - count.height()) / 2);
 
-    MovieClip& insect =
+    auto& insect =
         entry.add<MovieClip>(assets.getTextures(fmt::format("enemy{}_standby_", kind)), Random::range(8, 20));
     insect.centrePivot();
     insect.rotation = CustomVector::degreesToRadians(90);
@@ -56,17 +56,19 @@ Container& KillsTable::addEntry(int kind, int kills, const TextFormat& format) {
 }
 
 void KillsTable::arrange(int top) {
-    const int columnStep = GameVars::SCREEN_X * 2 / 6;
+    const int left = GameVars::SCREEN_X / 6;
+    const int columnStep = GameVars::SCREEN_X / 3;
+    const int halfStep = columnStep / 2;
     int columns = 0;
     double nextY = top;
     for (Container* entry : _destructionGroup) {
         if (nextY == top) ++columns;
-        entry->setPosition(GameVars::SCREEN_X / 6 + (columns - 1) * columnStep, nextY);
+        entry->setPosition(left + (columns - 1) * columnStep, nextY);
         nextY = nextY >= GameVars::scaledPixels(COLUMN_END) ? top : nextY + entry->height();
     }
     // One or two columns are centred.
     if (columns == 1) x = columnStep;
-    if (columns == 2) x = columnStep / 2;
+    if (columns == 2) x = halfStep;
 }
 
 Point KillsTable::revealNext() {

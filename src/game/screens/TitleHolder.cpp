@@ -173,7 +173,7 @@ void TitleHolder::drawConsoleHints() {
 }
 
 Image& TitleHolder::addHint(std::string_view texture, double delay) {
-    Image& hint = add<Image>(picture(texture));
+    auto& hint = add<Image>(picture(texture));
     hint.setScale(0.5);
     hint.touchable = false;
     fadeIn(hint, delay);

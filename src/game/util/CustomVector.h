@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,9 +41,11 @@ struct CustomVector {
 
     static double getDistance(double vx, double vy) { return std::sqrt(vx * vx + vy * vy); }
 
-    /// 90 or 270, whichever side the direction leans to.
-    static double roundToHorizontalAngleDegrees(double degrees) {
-        return getVectorFromRotation(degrees).vx >= 0 ? 90 : 270;
+    /// The nearest heading within 30 degrees of the horizontal, on the side that `degrees` (0 to 360) leans to.
+    static constexpr double clampToSideDegrees(double degrees) {
+        constexpr double SIDE_SECTOR = 30;
+        const double side = degrees <= 180 ? 90 : 270;
+        return std::clamp(degrees, side - SIDE_SECTOR, side + SIDE_SECTOR);
     }
 };
 

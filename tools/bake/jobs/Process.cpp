@@ -43,7 +43,7 @@ std::string runProgram(const std::vector<std::string>& command) {
     pid_t child = 0;
     const int error = spawn(command, ends[1], child);
     close(ends[1]);
-    const std::string printed = readToEnd(ends[0]);
+    std::string printed = readToEnd(ends[0]);
     close(ends[0]);
     if (error != 0) fail("cannot run {}: {}", command[0], std::strerror(error));
 

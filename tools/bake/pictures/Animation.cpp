@@ -42,7 +42,7 @@ std::vector<double> keyTimesOf(pugi::xml_node animation, std::size_t count, bool
     std::vector<double> times;
     for (const auto& time : split(animation.attribute("keyTimes").value(), ";")) times.push_back(toNumber(time));
     if (times.empty()) {
-        const double steps = static_cast<double>(isDiscrete ? count : count - 1);
+        const auto steps = static_cast<double>(isDiscrete ? count : count - 1);
         for (double step = 0; times.size() < count; ++step) times.push_back(step / steps);
     }
     if (times.size() != count) fail("it has {} keyTimes for {} values", times.size(), count);

@@ -37,7 +37,7 @@ void writePixels(const fs::path& file, int width, int height, const std::vector<
 /// Drops the bits of colour that move the blended pixel by one level in 255 at most. They are a third of a file.
 Pixel coarsened(Pixel pixel) {
     if (pixel.a == 0) return {};
-    const int step = std::bit_floor(2U * 255 / pixel.a);
+    const auto step = static_cast<int>(std::bit_floor(2U * 255 / pixel.a));
     const auto round = [step](int value) { return std::uint8_t(std::min(255, (value + step / 2) / step * step)); };
     return {round(pixel.r), round(pixel.g), round(pixel.b), pixel.a};
 }

@@ -30,7 +30,7 @@ void addAtlasJob(std::vector<Job>& jobs, const fs::path& source, const fs::path&
     if (files.empty()) return;
     const std::string base = destination / source.filename();
     Job job{source, VERSION, withIncludedFiles(files, parts), {base + ".png", base + ".xml"}};
-    if (isCompressed) job.outputs.push_back(base + ".atf");
+    if (isCompressed) job.outputs.emplace_back(base + ".atf");
     job.run = [=](const fs::path& folder) {
         const Atlas atlas = buildAtlas(readSprites(files, parts));
         const auto write = holdsOnlyCreatures(source.filename().string()) ? writePalettePng : writeCompactPng;

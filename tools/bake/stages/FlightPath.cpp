@@ -31,7 +31,7 @@ double eased(Easing easing, double share) {
 }
 
 Point wholePixels(Point point) {
-    return Point(rounded(point.real()), rounded(point.imag()));
+    return {double(rounded(point.real())), double(rounded(point.imag()))};
 }
 
 Commands facingCommands(const std::string& facing) {

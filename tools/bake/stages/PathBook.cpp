@@ -11,7 +11,7 @@ nlohmann::json entryOf(const std::string& id, const FlightPath& path, Point shif
         const Point place = step.place + shift - ENTRY_X;
         steps.push_back({{"frm", step.frame}, {"x", rounded(place.real())}, {"y", rounded(place.imag())}});
         std::vector<std::string> commands;
-        for (const auto& [name, value] : step.commands) commands.push_back(name + ":" + value);
+        for (const auto& [name, value] : step.commands) commands.push_back(fmt::format("{}:{}", name, value));
         if (!commands.empty()) steps.back()["data"] = fmt::to_string(fmt::join(commands, ";"));
     }
     return {

@@ -36,13 +36,15 @@ std::string plot(const std::string& name, const FlightPath& path) {
 Bitmap plotPaths(const std::map<std::string, FlightPath>& paths, double zoom) {
     const int count = std::max(static_cast<int>(paths.size()), 1);
     const double width = std::min(count, COLUMNS) * CELL_WIDTH;
-    const double height = (count + COLUMNS - 1) / COLUMNS * CELL_HEIGHT;
+    const int rows = (count + COLUMNS - 1) / COLUMNS;
+    const double height = rows * CELL_HEIGHT;
     std::string svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Comic Neue" font-weight="bold" font-size="70">)"
         R"(<rect width="100%" height="100%" fill="#123"/>)";
     for (int index = 0; const auto& [name, path] : paths) {
+        const int row = index / COLUMNS;
         svg += fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", index % COLUMNS * CELL_WIDTH + MARGIN,
-                           index / COLUMNS * CELL_HEIGHT + MARGIN, plot(name, path));
+                           row * CELL_HEIGHT + MARGIN, plot(name, path));
         ++index;
     }
     return rasterize(svg + "</svg>", width, height, rounded(width * SCALE * zoom), rounded(height * SCALE * zoom));

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-/// What a stage's author must know of the game's enemy tables.
+/// What a stage's author must know of the game's enemy tables. tests/content/tables holds the two together.
 namespace zumlet::bake {
 
 constexpr bool isWithinAny(int number, std::initializer_list<std::pair<int, int>> ranges) {
@@ -23,13 +23,15 @@ constexpr bool keepsPathTiming(int preset) {
     return isWithinAny(preset, {{100, 107}, {200, 208}, {210, 217}, {219, 228}, {900, 901}});
 }
 
+/// This much more than a preset is that preset at the kind's own speed.
+inline constexpr int AT_KIND_SPEED = 1000;
+
 constexpr bool isPursuer(int preset) {
-    return isWithinAny(preset % 1000, {{500, 509}});
+    return isWithinAny(preset % AT_KIND_SPEED, {{500, 509}});
 }
 
-/// 1000 more than a preset is that preset at the kind's own speed.
 constexpr bool isPreset(int preset) {
-    const int row = preset > 1000 ? preset - 1000 : preset;
+    const int row = preset > AT_KIND_SPEED ? preset - AT_KIND_SPEED : preset;
     return keepsPathTiming(row) ||
            isWithinAny(row, {{1, 6}, {10, 25}, {40, 46}, {50, 56}, {120, 121}, {140, 141}, {218, 218}, {500, 509}});
 }

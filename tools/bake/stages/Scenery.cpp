@@ -17,6 +17,12 @@ constexpr double MAX_BOX_WIDTH = 200;
 constexpr double OVERTIME_SECONDS = 120;
 /// Per unit of depth, how far a still stage's scenery shifts as the bee crosses the screen.
 constexpr double STILL_SHIFT = 0.02 * SCREEN_WIDTH;
+/// A row that is there from the start begins up to this far off the screen, so that rows do not line up.
+constexpr double MAX_ROW_STAGGER = 70;
+constexpr double MIN_ROW_GAP = 10;
+/// The game drops a prop when twice its unscaled size has passed the edge.
+constexpr double MAX_MOVING_SCALE = 2;
+constexpr Point UNKNOWN_PICTURE_SIZE = {100, 100};
 
 constexpr std::array<Point, 9> ANCHORS = {
     {{0, 0}, {0.5, 0}, {1, 0}, {0, 0.5}, {0.5, 0.5}, {1, 0.5}, {0, 1}, {0.5, 1}, {1, 1}}};
@@ -119,7 +125,7 @@ private:
         const auto size = _sizes.find(name);
         if (size != _sizes.end()) return {name, size->second};
         if (name != "cave_fill") _stage.warn(_line, fmt::format("there is no picture \"{}\"", name));
-        return {name, {100, 100}};
+        return {name, UNKNOWN_PICTURE_SIZE};
     }
 
     Piece posed(const std::string& name) {
@@ -155,13 +161,13 @@ private:
     void readRow(const std::vector<std::string>& names) {
         const std::string gap = _line.required("gap");
         const double last = lastProgress();
-        for (double progress = _time == 0 ? -_dice.between(0, 70) : screenLength() + travelBy(_time);
+        for (double progress = _time == 0 ? -_dice.between(0, MAX_ROW_STAGGER) : screenLength() + travelBy(_time);
              progress < last;) {
             Piece piece = placed(posed(_dice.oneOf(names)), false);
             advance(piece, progress - leadingEdgeOf(piece));
             if (!isBehindRearLimit(piece.origin)) addProp(piece);
             const double distance = roll(gap, _dice);
-            if (distance < 10) fail("the gap must be 10 or more");
+            if (distance < MIN_ROW_GAP) fail("the gap must be {} or more", MIN_ROW_GAP);
             progress += distance;
         }
     }
@@ -200,8 +206,9 @@ private:
         if (piece.scale != 1 || piece.isFlipped)
             properties.update({{"sX", piece.isFlipped ? -piece.scale : piece.scale}, {"sY", piece.scale}});
         if (piece.turn != 0) properties["rot"] = piece.turn;
-        if (piece.scale > 2 && rate() > 0)
-            _stage.warn(_line, "above scale 2 a prop vanishes before it has left the screen");
+        if (piece.scale > MAX_MOVING_SCALE && rate() > 0)
+            _stage.warn(_line,
+                        fmt::format("above scale {} a prop vanishes before it has left the screen", MAX_MOVING_SCALE));
         const int framesPerSecond = rounded(_line.number("fps", 0));
         if (framesPerSecond > 0) properties["FPS"] = framesPerSecond;
         addPiece(piece, properties);

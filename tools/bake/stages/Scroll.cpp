@@ -11,8 +11,10 @@ namespace zumlet::bake {
 namespace {
 
 constexpr double NORMAL_SCROLL_FACTOR = 0.9;
-constexpr double SIDE_SPEED = 0.13 * NORMAL_SCROLL_FACTOR * GAME_DEPTH * FRAMES_PER_SECOND;
-constexpr double VERTICAL_SPEED = 0.2 * NORMAL_SCROLL_FACTOR * GAME_DEPTH * FRAMES_PER_SECOND;
+/// Pixels per frame at depth 1.
+constexpr double SIDE_STEP = 0.13, VERTICAL_STEP = 0.2;
+constexpr double SIDE_SPEED = SIDE_STEP * NORMAL_SCROLL_FACTOR * GAME_DEPTH * FRAMES_PER_SECOND;
+constexpr double VERTICAL_SPEED = VERTICAL_STEP * NORMAL_SCROLL_FACTOR * GAME_DEPTH * FRAMES_PER_SECOND;
 
 // clang-format off
 //                         vertical  direction  speed           release  offset  creation  rear

@@ -55,8 +55,8 @@ Point formationOffset(Formation formation, Point step, int index, int count) {
         return {spoke.real() * step.real(), spoke.imag() * step.imag()};
     }
     if (formation == Formation::line) return step * double(index);
-    const Point rank = step * double((index + 1) / 2);
-    return index % 2 == 0 ? rank : std::conj(rank);
+    const int rank = (index + 1) / 2;
+    return (index % 2 == 0 ? step : std::conj(step)) * double(rank);
 }
 
 class TimelineReader {
