@@ -39,6 +39,8 @@ void replaceANumber(std::string& text, std::minstd_rand& random) {
 FuzzedGame::FuzzedGame() : GameHarness({.capabilities = TestHost::phone({1280, 720})}) {
     for (int level = 0; level <= StagesData::LAST_STAGE; ++level) host.putAsset("assets/" + levelFile(level), "[]");
     host.putAsset("assets/data/paths.json", PATHS);
+    // Reading a song would take longer than all the rest.
+    for (const std::string_view id : Assets::getSongs()) host.hideAsset(fmt::format("assets/audio/music/{}.mp3", id));
     host.plugPad();
     boot();
     _firstSettings = GameVars::prepareDataToSave();

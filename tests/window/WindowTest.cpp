@@ -72,9 +72,10 @@ protected:
     }
 
     std::size_t coloursOnScreen() const {
+        constexpr std::size_t BEYOND_THE_HEADER = 4096;
         const Bytes dump = readFile(folder / "Xvfb_screen0").value_or(Bytes());
         std::set<int> colours;
-        for (std::size_t at = dump.size() / 8 * 4; at + 2 < dump.size(); at += 4 * 7) {
+        for (std::size_t at = BEYOND_THE_HEADER; at + 2 < dump.size(); at += 4 * 7) {
             colours.insert(dump[at] << 16 | dump[at + 1] << 8 | dump[at + 2]);
         }
         return colours.size();
@@ -92,7 +93,7 @@ TEST_P(WindowTest, APlayerStartsPausesScoresAndQuits) {
 
     // The server prints the number of the free display that it took, once it is ready.
     Program server(
-        {"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir \"$0\" 2>/dev/null", folder}, {},
+        {"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 400x225x24 -fbdir \"$0\" 2>/dev/null", folder}, {},
         folder / "display");
     ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.exitStatus(); }));
     ASSERT_FALSE(server.exitStatus()) << "Xvfb does not start";
@@ -104,7 +105,7 @@ TEST_P(WindowTest, APlayerStartsPausesScoresAndQuits) {
     }));
     ASSERT_FALSE(game.exitStatus()) << game.output();
     // Small enough for a software renderer to keep up on a busy machine.
-    ASSERT_TRUE(xdotool({"search", "--name", "^Zumlet$", "windowsize", "400", "225"}));
+    ASSERT_TRUE(xdotool({"search", "--name", "^Zumlet$", "windowsize", "400", "225", "windowmove", "0", "0"}));
 
     ASSERT_TRUE(pressUntil({"z"}, [&] { return field(GameVars::SAVED_SETTINGS_ID, GAMES_STARTED) > 1; }));
     ASSERT_TRUE(openAndCloseMenu());
