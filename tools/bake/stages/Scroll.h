@@ -42,7 +42,6 @@ public:
     /// Changes must come in order of time.
     void changeSpeed(double seconds, double percent);
     double distanceAt(double seconds) const;
-    double speedAt(double seconds) const { return legAt(seconds).speed; }
     /// When the scroll stops for good; infinite if it never does.
     double stopTime() const;
     /// "12.5" is a time; "3000px" is when the stage has travelled that far.
