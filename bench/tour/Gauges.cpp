@@ -1,5 +1,7 @@
 #include "Gauges.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -48,6 +50,10 @@ double mebibytesOf(std::string_view field) {
 
 void forgetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double allocatedMebibytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
 double screensPainted(const DrawList& list) {

@@ -14,6 +14,9 @@ double processorMilliseconds();
 double mebibytesOf(std::string_view field);
 void forgetPeakMemory();
 
+/// What `malloc` has handed out, to the game and the driver alike. A leak shows here first.
+double allocatedMebibytes();
+
 /// How many times over a frame paints its viewport: what a software renderer pays for, whatever the machine's load.
 double screensPainted(const DrawList& list);
 

@@ -90,7 +90,8 @@ void measureStages(Driver& driver, const std::vector<int>& levels, bool whole) {
 
 void measureMemory(Driver& driver) {
     Main& game = driver.game();
-    fmt::print("| pass | last stage | peak MiB | back at the title MiB |\n|---|---|---|---|\n");
+    fmt::print(
+        "| pass | last stage | peak MiB | back at the title MiB | of that, allocated MiB |\n|---|---|---|---|---|\n");
     for (int pass = 1; pass <= CAMPAIGN_PASSES; ++pass) {
         game.gameVars.gameStats.secretLevelEnabled = true;
         GameVars::setDifficulty(GameVars::LEVEL_NORMAL);
@@ -106,7 +107,8 @@ void measureMemory(Driver& driver) {
             if (!driver.isPlayingStage()) game.gotoNextInterlude();
         }
         driver.show();
-        fmt::print("| {} | {} | {:.1f} | {:.1f} |\n", pass, lastStage, mebibytesOf("VmHWM"), mebibytesOf("VmRSS"));
+        fmt::print("| {} | {} | {:.1f} | {:.1f} | {:.1f} |\n", pass, lastStage, mebibytesOf("VmHWM"),
+                   mebibytesOf("VmRSS"), allocatedMebibytes());
         std::fflush(stdout);
         forgetPeakMemory();
     }
