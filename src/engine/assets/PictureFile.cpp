@@ -27,6 +27,9 @@ constexpr std::array<std::uint8_t, 2> JPEG_END_MARK{0xFF, 0xD9};
 constexpr std::array<std::uint8_t, 4> ASTC_MARK{0x13, 0xAB, 0xA1, 0x5C};
 constexpr std::size_t PNG_HEADER_BYTES = 24;
 constexpr std::size_t ASTC_HEADER_BYTES = 16;
+/// Where the headers keep the size. A PNG's sides take four bytes each, of which the first two must be 0.
+constexpr std::size_t PNG_WIDTH_AT = 16, PNG_HEIGHT_AT = 20;
+constexpr std::size_t ASTC_WIDTH_AT = 7, ASTC_HEIGHT_AT = 10;
 
 bool startsWith(File file, File mark) {
     return file.size() >= mark.size() && std::ranges::equal(file.first(mark.size()), mark);
@@ -41,8 +44,9 @@ int littleEndian(File file, std::size_t at) {
 }
 
 PixelSize pngSize(File file) {
-    if (file.size() < PNG_HEADER_BYTES || bigEndian(file, 16) != 0 || bigEndian(file, 20) != 0) return {};
-    return {bigEndian(file, 18), bigEndian(file, 22)};
+    if (file.size() < PNG_HEADER_BYTES || bigEndian(file, PNG_WIDTH_AT) != 0 || bigEndian(file, PNG_HEIGHT_AT) != 0)
+        return {};
+    return {bigEndian(file, PNG_WIDTH_AT + 2), bigEndian(file, PNG_HEIGHT_AT + 2)};
 }
 
 PixelSize jpegSize(File file) {
@@ -60,7 +64,7 @@ PixelSize jpegSize(File file) {
 
 PixelSize astcSize(File file) {
     if (file.size() < ASTC_HEADER_BYTES) return {};
-    return {littleEndian(file, 7), littleEndian(file, 10)};
+    return {littleEndian(file, ASTC_WIDTH_AT), littleEndian(file, ASTC_HEIGHT_AT)};
 }
 
 /// The blocks follow the usual header as one zlib stream: most of an atlas is empty, and all empty blocks are alike.

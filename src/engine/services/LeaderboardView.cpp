@@ -18,6 +18,9 @@ constexpr Rect TABLE{140, 198, 1000, 510};
 constexpr double GAP = 16;
 constexpr double ROW_HEIGHT = TABLE.height / Leaderboards::LISTED_ROWS;
 constexpr std::size_t LONGEST_NAME = 40;
+constexpr Rect RANK_CELL{20, 0, 90, ROW_HEIGHT};
+constexpr Rect NAME_CELL{150, 0, 520, ROW_HEIGHT};
+constexpr Rect SCORE_CELL{680, 0, 280, ROW_HEIGHT};
 
 }  // namespace
 
@@ -88,9 +91,9 @@ void LeaderboardView::showListing(Leaderboards::Listing listing) {
 void LeaderboardView::drawRow(const ScoreRow& row, double top) {
     Container& line =
         addPiece(_table, row.isPlayer ? Piece::PlayerRow : Piece::Row, {TABLE.x, top, TABLE.width, ROW_HEIGHT});
-    addText(line, {20, 0, 90, ROW_HEIGHT}, std::to_string(row.rank), HAlign::Right);
-    addText(line, {150, 0, 520, ROW_HEIGHT}, std::string_view(row.name).substr(0, LONGEST_NAME), HAlign::Left);
-    addText(line, {680, 0, 280, ROW_HEIGHT}, _look.formatScore(row.score), HAlign::Right);
+    addText(line, RANK_CELL, std::to_string(row.rank), HAlign::Right);
+    addText(line, NAME_CELL, std::string_view(row.name).substr(0, LONGEST_NAME), HAlign::Left);
+    addText(line, SCORE_CELL, _look.formatScore(row.score), HAlign::Right);
 }
 
 Container& LeaderboardView::addPiece(Container& parent, Piece piece, const Rect& box) const {

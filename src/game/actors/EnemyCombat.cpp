@@ -1,6 +1,7 @@
 #include "game/actors/Enemy.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/actors/Player.h"
 #include "game/actors/PoolingSystem.h"
@@ -32,6 +33,9 @@ struct Fall {
 
 constexpr Fall BUG_FALL{10, 0.035, 0.35};
 constexpr Fall BOSS_FALL{30, 0.008, 0.1};
+/// Every so many frames an almost dead enemy changes its blend mode: erase, normal, multiply, normal.
+constexpr int BLINK_FRAMES = 5;
+constexpr BlendMode BLINK_CYCLE[] = {BlendMode::Erase, BlendMode::Normal, BlendMode::Multiply, BlendMode::Normal};
 
 }  // namespace
 
@@ -62,9 +66,9 @@ void Enemy::takesHit(Direction velocity, double hitPower) {
 
 void Enemy::blink() {
     _flicker.step(*this);
-    const int frame = _flicker.counter();
-    if (!_showAlmostDead || frame % 5 != 0) return;
-    blendMode = frame % 20 == 0 ? BlendMode::Erase : frame % 10 == 0 ? BlendMode::Multiply : BlendMode::Normal;
+    const int frame = std::abs(_flicker.counter());
+    if (!_showAlmostDead || frame % BLINK_FRAMES != 0) return;
+    blendMode = BLINK_CYCLE[frame / BLINK_FRAMES % std::size(BLINK_CYCLE)];
 }
 
 /// The cut-out only darkens the picture: wholly black, an enemy under steady fire would vanish in a cave or at night.

@@ -19,6 +19,21 @@ namespace {
 constexpr std::string_view CREDIT_LINE = "Zumlet, by Morvane Games";
 constexpr Color WHITE = 0xFFFFFF;
 constexpr double TEXT_TILT = CustomVector::degreesToRadians(-5);
+constexpr double FOOTER_HEIGHT = 30;
+constexpr double FOOTER_TEXT_SHARE = 0.55, FOOTER_LIFT = 1.15;  // Of its height.
+constexpr Color FOOTER_GREY = 0x999999;
+
+// Places are in sizes of the corner picture that they lie on.
+constexpr Point POINTS_LABEL_AT{0.56, 0.46};
+constexpr Point SCORE_AT{0.55, 0.2};
+constexpr Point PAUSE_AT{0.1, 0.1};
+constexpr Point TIMER_FROM_RIGHT{1.6, 0.6};
+constexpr double BAR_INSET_DIVISOR = 2.5;
+
+constexpr double ENERGY_BAR_WIDTH = 257;
+constexpr double LIFE_SPACING = 40;
+constexpr double LIVES_ROW_LENGTH = 1.3;  // In energy bars.
+constexpr double EXTRA_LIFE_RISE = 90, EXTRA_LIFE_SECONDS = 4;
 
 /// The word under the score, with a shadow, flattened into one picture.
 Texture pointsLabel() {
@@ -48,7 +63,7 @@ std::string difficultyTag() {
 
 }  // namespace
 
-Gui::Gui() : maxEnergyBarWidth(GameVars::scaledPixels(257)) {
+Gui::Gui() : maxEnergyBarWidth(GameVars::scaledPixels(ENERGY_BAR_WIDTH)) {
     const double fontSize = GameVars::FONT_SIZE;
     scoreText.format = {.font = Assets::FONT_NAME, .size = fontSize, .color = WHITE, .hAlign = HAlign::Left};
     scoreText.setSize(GameVars::SCREEN_X * 0.5, 1.2 * fontSize);
@@ -73,15 +88,16 @@ Gui::Gui() : maxEnergyBarWidth(GameVars::scaledPixels(257)) {
 }
 
 void Gui::buildFooter() {
-    const int footerHeight = GameVars::scaledPixels(30);
+    const int footerHeight = GameVars::scaledPixels(FOOTER_HEIGHT);
     const double margin = GameVars::SCREEN_FRAME;
     const double bottom = GameVars::cropType == CropType::V ? GameVars::SCREEN_Y_KEEP_RATIO : GameVars::SCREEN_Y;
     const auto place = [&](TextField& text, double shareOfWidth, HAlign align) {
         const double textWidth = GameVars::SCREEN_X * shareOfWidth - 2 * margin;
-        text.format = {"Verdana", static_cast<double>(roundHalfUp(0.55 * footerHeight)), 0x999999, align, VAlign::Top};
+        text.format = {"Verdana", static_cast<double>(roundHalfUp(FOOTER_TEXT_SHARE * footerHeight)), FOOTER_GREY,
+                       align, VAlign::Top};
         text.setSize(textWidth, footerHeight);
         text.setPosition(align == HAlign::Left ? margin : GameVars::SCREEN_X - margin - textWidth,
-                         bottom - 1.15 * footerHeight);
+                         bottom - FOOTER_LIFT * footerHeight);
         text.touchable = false;
         attach(text);
     };
@@ -100,7 +116,7 @@ void Gui::drawGui() {
     const Rect right = rightCorner.bounds();
 
     drawScore(left);
-    _timerText.setPosition(GameVars::SCREEN_X - 1.6 * right.width, 0.6 * right.height);
+    _timerText.setPosition(GameVars::SCREEN_X - TIMER_FROM_RIGHT.x * right.width, TIMER_FROM_RIGHT.y * right.height);
     _timerText.rotation = TEXT_TILT;
     _topBar.attach(_timerText);
     drawEnergyBar(right);
@@ -117,9 +133,9 @@ void Gui::drawGui() {
 
 void Gui::drawScore(const Rect& corner) {
     auto& label = _topBar.add<Image>(pointsLabel());
-    label.setPosition(0.56 * corner.width, 0.46 * corner.height);
+    label.setPosition(POINTS_LABEL_AT.x * corner.width, POINTS_LABEL_AT.y * corner.height);
     label.rotation = CustomVector::degreesToRadians(-7);
-    scoreText.setPosition(truncate(0.55 * corner.width), truncate(0.2 * corner.height));
+    scoreText.setPosition(truncate(SCORE_AT.x * corner.width), truncate(SCORE_AT.y * corner.height));
     scoreText.rotation = TEXT_TILT;
     _topBar.attach(scoreText);
 }
@@ -129,8 +145,8 @@ void Gui::drawEnergyBar(const Rect& corner) {
     _energyAnimation.setFrames(assets.getTextures("energy_graphic_"));
     _energyAnimation.fps = 10;
     _energyAnimation.loops = false;
-    const double barX = GameVars::SCREEN_X - corner.width / 2.5 - maxEnergyBarWidth;
-    const double barY = corner.height / 2.5 - _energyAnimation.height() / 2;
+    const double barX = GameVars::SCREEN_X - corner.width / BAR_INSET_DIVISOR - maxEnergyBarWidth;
+    const double barY = corner.height / BAR_INSET_DIVISOR - _energyAnimation.height() / 2;
 
     auto& back = _topBar.add<Image>(assets.getTexture("energy_back_"));
     back.setWidth(maxEnergyBarWidth);
@@ -144,8 +160,8 @@ void Gui::drawEnergyBar(const Rect& corner) {
 }
 
 void Gui::drawLives() {
-    const int spacing = std::max(1, GameVars::scaledPixels(40));
-    const int count = truncate(maxEnergyBarWidth * 1.3 / spacing) + 1;
+    const int spacing = std::max(1, GameVars::scaledPixels(LIFE_SPACING));
+    const int count = truncate(maxEnergyBarWidth * LIVES_ROW_LENGTH / spacing) + 1;
     for (int i = 0; i < count; ++i) {
         const auto frames =
             Main::instance().assets->getTextures(Random::next() < 0.5 ? "playerV_idle_" : "playerH_idle_");
@@ -161,7 +177,7 @@ void Gui::drawLives() {
 void Gui::drawPauseButton(const Rect& corner) {
     Main& game = Main::instance();
     _pauseButton.setTexture(game.assets->getTexture("gui_pause"));
-    _pauseButton.setPosition(0.1 * corner.width, 0.1 * corner.height);
+    _pauseButton.setPosition(PAUSE_AT.x * corner.width, PAUSE_AT.y * corner.height);
     _topBar.attach(_pauseButton);
     _pausePressed = _pauseButton.triggered.connect([&game] { game.revealMenu(true); });
     _menuAction = game.runtime.frame.connect([this](double) { pressPauseOnMenuAction(); });
@@ -198,7 +214,9 @@ void Gui::displayExtraLife(double atX, double atY) {
     _extraLife.setPosition(atX - _extraLife.width() / 2, atY);
     _extraLife.alpha = 0.9;
     _extraLife.visible = true;
-    _tweens.seconds(4).to(_extraLife.y, atY - GameVars::scaledPixels(90)).to(_extraLife.alpha, 0);
+    _tweens.seconds(EXTRA_LIFE_SECONDS)
+        .to(_extraLife.y, atY - GameVars::scaledPixels(EXTRA_LIFE_RISE))
+        .to(_extraLife.alpha, 0);
 }
 
 void Gui::updateEnergyBar(double level) {

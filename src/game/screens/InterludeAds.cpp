@@ -15,13 +15,15 @@ constexpr int AD_PATIENCE_SECONDS = 8;
 constexpr double AD_POSITION = 60;
 constexpr double BUTTON_Y = 550;
 constexpr double STAR_EXIT = 100;
+constexpr double BUTTON_SHOWN_SHARE = 0.9;  // The rest of it stays off the screen.
+constexpr double BEE_FPS = 18, BEE_SCALE = 1.75;
 
 Main& game() {
     return Main::instance();
 }
 
 double restingX(const Button& button) {
-    return truncate(GameVars::SCREEN_X - 0.9 * button.width());
+    return truncate(GameVars::SCREEN_X - BUTTON_SHOWN_SHARE * button.width());
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void InterludeAds::clearTally() {
 
 void InterludeAds::drawAdScreen() {
     game()._touchPad->setWidth(0);
-    add<MovieClip>(game().assets->getTextures("playerH_move_"), 18 / GameVars::SPEED_RATIO).setScale(1.75);
+    add<MovieClip>(game().assets->getTextures("playerH_move_"), BEE_FPS / GameVars::SPEED_RATIO).setScale(BEE_SCALE);
 
     _adSkipButton.setTexture(game().assets->getTexture("ad_Skip_button_right"));
     _adSkipButton.setPosition(restingX(_adSkipButton), GameVars::scaledPixels(BUTTON_Y));

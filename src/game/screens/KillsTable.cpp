@@ -19,6 +19,9 @@ constexpr double ENTRY_SECONDS = 0.4;
 constexpr double ENTRY_RISE = 20;
 constexpr double ENTRY_SINK = 50;
 constexpr double SECONDS_BETWEEN_SINKS = 0.05;
+constexpr double COUNT_LEFT = 10, COUNT_WIDTH = 140;
+constexpr double COUNT_BOX_SHARE = 0.95, COUNT_TEXT_SHARE = 0.88;  // Of the tally's font size.
+constexpr double SLOWEST_WINGS = 8, FASTEST_WINGS = 20;
 
 }  // namespace
 
@@ -40,14 +43,14 @@ Container& KillsTable::addEntry(int kind, int kills, const TextFormat& format) {
     auto& plate = entry.add<Image>(assets.getTexture("tally_plate"));
     plate.x = -GameVars::scaled(INSECT_ROOM);
 
-    auto& count = entry.add<TextField>(GameVars::scaledPixels(140), truncate(format.size * 0.95),
+    auto& count = entry.add<TextField>(GameVars::scaledPixels(COUNT_WIDTH), truncate(format.size * COUNT_BOX_SHARE),
                                        fmt::format("x {}", kills), format);
-    count.format.size *= 0.88;
+    count.format.size *= COUNT_TEXT_SHARE;
     count.format.hAlign = HAlign::Left;
-    count.setPosition(GameVars::scaledPixels(10), (plate.height() - count.height()) / 2);
+    count.setPosition(GameVars::scaledPixels(COUNT_LEFT), (plate.height() - count.height()) / 2);
 
-    auto& insect =
-        entry.add<MovieClip>(assets.getTextures(fmt::format("enemy{}_standby_", kind)), Random::range(8, 20));
+    auto& insect = entry.add<MovieClip>(assets.getTextures(fmt::format("enemy{}_standby_", kind)),
+                                        Random::range(SLOWEST_WINGS, FASTEST_WINGS));
     insect.centrePivot();
     insect.rotation = CustomVector::degreesToRadians(90);
     insect.setScale(insect.height() * INSECT_SCALE > plate.height() ? plate.height() / insect.height() : INSECT_SCALE);

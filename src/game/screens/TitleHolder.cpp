@@ -24,6 +24,12 @@ constexpr Color DARK_RED = 0x991111;
 
 constexpr auto scaled = GameVars::scaled;
 
+constexpr double TITLE_START_Y = 140, TITLE_Y = 150;
+constexpr double SIDE_BUTTONS_Y = 50;
+constexpr double SIGN_IN_START_Y = -350, SIGN_IN_Y = -10, SIGN_IN_HIDDEN_Y = -141;
+/// How much of a picture at the right edge is on the screen.
+constexpr double PLAY_SHOWN_SHARE = 0.98, SIDE_SHOWN_SHARE = 0.9;
+
 Texture picture(std::string_view name) {
     return Main::instance().assets->getTexture(name);
 }
@@ -88,14 +94,14 @@ void TitleHolder::drawTitle() {
     const double halfHeight = title.height() / 2;
     title.centrePivot();
     title.setScale(0.1);
-    title.setPosition(middle, scaled(140) + halfHeight);
+    title.setPosition(middle, scaled(TITLE_START_Y) + halfHeight);
     title.alpha = 0;
     _tweens.frames(100 / GameVars::SPEED_RATIO, 10)
         .to(title.rotation, ONE_TURN)
         .to(title.alpha, 1)
         .to(title.scaleX, 1)
         .to(title.scaleY, 1)
-        .to(title.y, scaled(150) + halfHeight);
+        .to(title.y, scaled(TITLE_Y) + halfHeight);
 
     logoBtn.setPosition(scaled(30), scaled(30));
     logoBtn.alpha = 0;
@@ -123,7 +129,7 @@ void TitleHolder::drawGameButtons() {
 }
 
 void TitleHolder::drawSideButtons() {
-    double top = scaled(50);
+    double top = scaled(SIDE_BUTTONS_Y);
     for (Button* button : {&shareBtn, &rateBtn, &pellixBtn}) {
         button->setPosition(GameVars::SCREEN_X, top);
         top += button->height() + scaled(SIDE_BUTTON_GAP);
@@ -137,14 +143,15 @@ void TitleHolder::drawSignIn() {
     button.label().format.vAlign = VAlign::Top;
     button.label().setPosition(0, scaled(10));
     button.label().setSize(0.7 * button.width(), scaled(120));
-    button.setPosition((GameVars::SCREEN_X - button.width()) / 2, scaled(-350));
+    button.setPosition((GameVars::SCREEN_X - button.width()) / 2, scaled(SIGN_IN_START_Y));
 }
 
 void TitleHolder::drawContinueInfo(const SavedGame& saved) {
     const Main& game = Main::instance();
     continueInfoImage.texture = picture("white_btn");
     continueInfoImage.scaleX = 1.4;
-    continueInfoImage.setPosition(GameVars::SCREEN_X - 0.9 * continueInfoImage.width(), continueBtn.y + scaled(10));
+    continueInfoImage.setPosition(GameVars::SCREEN_X - SIDE_SHOWN_SHARE * continueInfoImage.width(),
+                                  continueBtn.y + scaled(10));
 
     const Rect plate = continueInfoImage.bounds();
     const std::string stage = game._languageTexts->stageTitle(saved.SAVED_LEVEL);
@@ -205,23 +212,25 @@ void TitleHolder::initButtons() {
     }
     fadeIn(difficultyBtn, 3);
 
-    const int sideX = truncate(GameVars::SCREEN_X - 0.9 * shareBtn.width());
+    const int sideX = truncate(GameVars::SCREEN_X - SIDE_SHOWN_SHARE * shareBtn.width());
     _tweens.seconds(1, 2).to(shareBtn.x, sideX);
     if (GameVars::gameRunCount > GAMES_BEFORE_PROMOTION && !GameVars::isOUYA) {
         _tweens.seconds(1, 2.2).to(rateBtn.x, sideX);
         _tweens.seconds(1, 2.6).to(pellixBtn.x, sideX);
     }
     if (offersSignIn()) {
-        _tweens.seconds(1, 4).to(googleServicesBtn.y, scaled(-10)).onComplete([this] { signInBtnArrived.emit(); });
+        _tweens.seconds(1, 4).to(googleServicesBtn.y, scaled(SIGN_IN_Y)).onComplete([this] {
+            signInBtnArrived.emit();
+        });
     }
 }
 
 void TitleHolder::hideSignIn() {
-    _tweens.seconds(2).to(googleServicesBtn.y, scaled(-141));
+    _tweens.seconds(2).to(googleServicesBtn.y, scaled(SIGN_IN_HIDDEN_Y));
 }
 
 double TitleHolder::playBtnX() const {
-    return truncate(GameVars::SCREEN_X - 0.98 * playBtn.width());
+    return truncate(GameVars::SCREEN_X - PLAY_SHOWN_SHARE * playBtn.width());
 }
 
 double TitleHolder::optionsBtnX() const {

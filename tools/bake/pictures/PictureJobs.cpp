@@ -8,6 +8,7 @@
 #include "bake/jobs/Xml.h"
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/ImageFiles.h"
+#include "bake/pictures/Particles.h"
 
 namespace zumlet::bake {
 namespace {
@@ -58,8 +59,8 @@ Job pictureJob(const fs::path& source, const fs::path& parts, const fs::path& de
 
 Job particlesJob(const fs::path& source) {
     const fs::path output = "builtin" / source.filename();
-    return {source, "particles 1", {source}, {output}, [=](const fs::path& folder) {
-                readXml(source);
+    return {source, "particles 2", {source}, {output}, [=](const fs::path& folder) {
+                checkParticles(readXml(source).document_element());
                 fs::copy_file(source, folder / output);
             }};
 }
