@@ -1,5 +1,7 @@
 #include "game/data/Path.h"
 
+#include <cmath>
+
 #include "engine/runtime/Convert.h"
 
 namespace zumlet {
@@ -27,7 +29,8 @@ Path::Segment Path::getVectorToNextCoords() const {
     if (_currentStep == 0 || _currentStep >= stepCount()) return {};
     const PathStep& from = _pathData->steps[_currentStep - 1];
     const PathStep& to = _pathData->steps[_currentStep];
-    return {truncate(to.x - from.x), truncate(to.y - from.y)};
+    // The ends are cut to whole pixels, not their distance: or a boss's loops would drift off a small screen.
+    return {truncate(std::trunc(to.x) - std::trunc(from.x)), truncate(std::trunc(to.y) - std::trunc(from.y))};
 }
 
 }  // namespace zumlet

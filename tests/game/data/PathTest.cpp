@@ -52,6 +52,20 @@ TEST_F(PathTest, ACursorWalksTheScaledStepsOfTheLastPathWithItsId) {
     EXPECT_THAT(errors, ElementsAre());
 }
 
+TEST_F(PathTest, ALoopEndsWhereItBeganOnASmallScreenToo) {
+    table = PathTable(json::parse(R"([{"pathID": "p", "type": "A", "steps": [
+        {"frm": 0, "x": 100, "y": 50}, {"frm": 1, "x": 93, "y": 57}, {"frm": 2, "x": 86, "y": 64},
+        {"frm": 3, "x": 100, "y": 50}]}])"),
+                      0.25);
+    Point drift;
+    for (Path path(table.find("p")); !path.isLastStep();) {
+        path.nextStep();
+        drift.x += path.getVectorToNextCoords().vx;
+        drift.y += path.getVectorToNextCoords().vy;
+    }
+    EXPECT_EQ(drift, Point{});
+}
+
 TEST_F(PathTest, ACursorOverNothingHasEnded) {
     Path path(table.find("missing"));
     EXPECT_EQ(path.getFramesToNextCoords(), 0);
