@@ -89,7 +89,8 @@ void Hands::play(Device device, bool covered) {
         case Device::Pad:
             if (goesBack) return _host.tapButton(buttonFor("bomb"));
             return steers ? tiltStick(0) : toggleButton(0, buttonFor("shoot"));
-        case Device::Finger: return covered && !_fingers.contains(0) ? _host.tap(somewhere()) : moveFinger(0);
+        case Device::Finger:
+            return (covered || !steers) && !_fingers.contains(0) ? _host.tap(somewhere()) : moveFinger(0);
     }
 }
 

@@ -11,7 +11,7 @@ namespace zumlet {
 namespace {
 
 /// The longest honest stay is a boss that is shot at blindly.
-constexpr double STUCK_SECONDS = 1200;
+constexpr double STUCK_SECONDS = 3600;
 constexpr int FRAMES_PER_DRAWING = 30;
 constexpr int FRAMES_PER_PLAYERS_ACT = 6;
 
