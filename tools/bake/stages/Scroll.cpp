@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "bake/jobs/Job.h"
 #include "bake/jobs/Text.h"
@@ -59,10 +58,10 @@ double Odometer::stopTime() const {
 double Odometer::toTime(const std::string& text) const {
     if (!text.ends_with("px")) return toSeconds(text);
     const double distance = toNumber(text.substr(0, text.size() - 2));
-    for (const Leg& leg : _legs | std::views::reverse) {
-        if (distance == leg.distance) return leg.start;
-        if (distance > leg.distance && leg.speed == 0) break;
-        if (distance > leg.distance) return leg.start + (distance - leg.distance) / leg.speed;
+    for (auto leg = _legs.rbegin(); leg != _legs.rend(); ++leg) {
+        if (distance == leg->distance) return leg->start;
+        if (distance > leg->distance && leg->speed == 0) break;
+        if (distance > leg->distance) return leg->start + (distance - leg->distance) / leg->speed;
     }
     fail("the stage never reaches {}", text);
 }
