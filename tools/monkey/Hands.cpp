@@ -87,7 +87,8 @@ void Hands::play(Device device, bool covered) {
             if (goesBack) return _host.tapKey(key::ESCAPE);
             return toggleKey(steers ? _dice.pick(ARROWS) : _dice.oneIn(20) ? BOMB : FIRE);
         case Device::Pad:
-            if (goesBack) return _host.tapButton(buttonFor("bomb"));
+            // An advert, like any view of the platform, knows nothing of redefined buttons.
+            if (goesBack) return _host.tapButton(Runtime::current().isRunning() ? buttonFor("bomb") : PadButton::Right);
             return steers ? tiltStick(0) : toggleButton(0, buttonFor("shoot"));
         case Device::Finger:
             return (covered || !steers) && !_fingers.contains(0) ? _host.tap(somewhere()) : moveFinger(0);
