@@ -71,17 +71,17 @@ StageFigures playStage(Driver& driver, bool whole) {
 
 void measureStages(Driver& driver, const std::vector<int>& levels, bool whole) {
     fmt::print(
-        "| stage | load ms | frames | fps | 99% interval ms | median frame ms | longest frame ms | CPU ms a frame "
-        "| most screens painted | most draw calls |\n|---|---|---|---|---|---|---|---|---|---|\n");
+        "| stage | load ms | frames | fps | 99% interval ms | longest frame ms | CPU ms a frame "
+        "| most screens painted | most draw calls |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const int level : levels) {
         const double asked = wallMilliseconds();
         driver.showUntilStage(level);
         const double loadTime = wallMilliseconds() - asked;
         const auto [intervals, frameTimes, processorTime, screens, drawCalls] = playStage(driver, whole);
         const double rate = 1000.0 * std::ssize(intervals) / std::accumulate(intervals.begin(), intervals.end(), 0.0);
-        fmt::print("| {} | {:.0f} | {} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {} |\n", level, loadTime,
-                   frameTimes.size(), rate, percentile(intervals, 99), percentile(frameTimes, 50),
-                   percentile(frameTimes, 100), processorTime / std::ssize(frameTimes), screens, drawCalls);
+        fmt::print("| {} | {:.0f} | {} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {} |\n", level, loadTime,
+                   frameTimes.size(), rate, percentile(intervals, 99), percentile(frameTimes, 100),
+                   processorTime / std::ssize(frameTimes), screens, drawCalls);
         std::fflush(stdout);
         driver.game().gotoTitleScreen();
         driver.showUntilTitle();

@@ -10,16 +10,21 @@ public:
     /// The seconds left until the next frame; 0 when it is due.
     double waitAt(double now) const { return now < _due ? _due - now : 0; }
 
+    /// The seconds for which a finished frame should be held back, so that quick and slow ones are shown at one beat.
+    double holdAt(double now) const { return waitAt(now + SHARE_FOR_SHOWING * _period); }
+
     void beginFrame(double now, double frameRate) {
-        const double period = 1 / frameRate;
-        if (now - _due > MAX_FRAMES_BEHIND * period) _due = now;
-        _due += period;
+        _period = 1 / frameRate;
+        if (now - _due > MAX_FRAMES_BEHIND * _period) _due = now;
+        _due += _period;
     }
 
 private:
     static constexpr double MAX_FRAMES_BEHIND = 1.5;
+    static constexpr double SHARE_FOR_SHOWING = 0.4;
 
     double _due = 0;
+    double _period = 0;
 };
 
 }  // namespace zumlet

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlHost.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -101,6 +102,10 @@ void SdlHost::runInBackground(std::function<void()> work, std::function<void()> 
 }
 
 void SdlHost::present() {
+    if (_window.isSoftware()) {  // No display sets its beat.
+        glFinish();
+        std::this_thread::sleep_for(Seconds(_pacer.holdAt(secondsNow())));
+    }
     _window.present(_framesPerSecond);
     if (!std::exchange(_devicesStarted, true)) startDevices();
 }

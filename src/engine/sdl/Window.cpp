@@ -20,6 +20,11 @@ bool hasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+std::string_view rendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
 }  // namespace
 
 Window::~Window() {
@@ -81,11 +86,14 @@ PixelSize Window::drawableSize() const {
     return result;
 }
 
-std::string Window::driverDescription() const {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string renderer = name ? name : "unknown";
+bool Window::isSoftware() const {
+    const std::string_view renderer = rendererName();
     const auto isNamed = [&renderer](std::string_view word) { return renderer.find(word) != std::string::npos; };
-    return std::ranges::any_of(SOFTWARE_RENDERERS, isNamed) ? renderer + " (software)" : renderer;
+    return std::ranges::any_of(SOFTWARE_RENDERERS, isNamed);
+}
+
+std::string Window::driverDescription() const {
+    return std::string(rendererName()) + (isSoftware() ? " (software)" : "");
 }
 
 void Window::present(int framesPerSecond) {

@@ -36,6 +36,7 @@ public:
 
     /// The GL renderer's name, with "software" in it when no GPU does the drawing.
     std::string driverDescription() const;
+    bool isSoftware() const;
 
     /// Waits for the display's refresh only if the display is fast enough not to slow the game down.
     void present(int framesPerSecond);
