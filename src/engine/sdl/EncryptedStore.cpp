@@ -37,10 +37,10 @@ std::optional<std::string> EncryptedStore::read(std::string_view name) const {
     std::optional<std::string> item = _backing.read(itemName(name));
     if (!item || !startSodium()) return std::nullopt;
     if (const auto key = storedKey(); key && item->size() >= OVERHEAD) {
+        const std::size_t boxSize = item->size() - NONCE_SIZE;
         std::string text(item->size() - OVERHEAD, '\0');
         const unsigned char* nonce = bytesOf(*item);
-        const int status = crypto_secretbox_open_easy(bytesOf(text), nonce + NONCE_SIZE, item->size() - NONCE_SIZE,
-                                                      nonce, bytesOf(*key));
+        const int status = crypto_secretbox_open_easy(bytesOf(text), nonce + NONCE_SIZE, boxSize, nonce, bytesOf(*key));
         if (status == 0) return text;
     }
     logError("The encrypted item {} does not decrypt", name);

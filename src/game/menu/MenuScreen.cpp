@@ -22,9 +22,9 @@ MenuScreen::MenuScreen(const ui::Theme& theme, std::string_view title, std::stri
     clip = _backdrop.localBounds();
 
     const Texture cell = theme.texture("backdrop_comb");
-    for (double top = 0; cell && top < clip->height; top += cell.height()) {
-        for (double left = 0; left < clip->width; left += cell.width()) {
-            _honeycomb.add<Image>(cell).setPosition(left, top);
+    for (int row = 0; cell && row * cell.height() < clip->height; ++row) {
+        for (int column = 0; column * cell.width() < clip->width; ++column) {
+            _honeycomb.add<Image>(cell).setPosition(column * cell.width(), row * cell.height());
         }
     }
     attachAt(_backdrop, 0);
