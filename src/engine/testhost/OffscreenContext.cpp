@@ -7,6 +7,12 @@
 
 #include <stdexcept>
 
+// AddressSanitizer guesses the extent of a loaded driver's thread-local storage from its address. Now and then the
+// guess is wild, and the leak check crashes on it at exit. Without the guess, leaks are found all the same.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace zumlet {
 namespace {
 
