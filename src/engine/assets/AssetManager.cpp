@@ -174,10 +174,10 @@ void AssetManager::shelveObject(std::string_view name) {
     if (const auto found = _objects.find(name); found != _objects.end()) found->second->parsed.reset();
 }
 
-Texture AssetManager::builtInTexture(std::span<const std::uint8_t> file) const {
+Texture builtInTexture(std::span<const std::uint8_t> file, double scaleFactor) {
     std::optional<Bitmap> bitmap = measurePicture(file);
     if (!bitmap) return {};
-    return Texture(std::move(*bitmap), _scaleFactor, [file] { return decodePicture(file).value_or(Bitmap{}); });
+    return Texture(std::move(*bitmap), scaleFactor, [file] { return decodePicture(file).value_or(Bitmap{}); });
 }
 
 std::string_view AssetManager::baseName(std::string_view path) {

@@ -17,6 +17,10 @@ namespace zumlet {
 
 class Host;
 
+/// A texture from a picture file that is linked into the program, shown at its size divided by `scaleFactor` and
+/// decoded when it is first drawn. The file must outlive the texture.
+Texture builtInTexture(std::span<const std::uint8_t> file, double scaleFactor);
+
 /// Loads files on the host's workers and keeps what they hold under their base names: a picture as a texture, a
 /// picture with its ".xml" descriptor as an atlas, a ".json" file as a parsed object. A file that is unreadable or
 /// malformed is logged and skipped. Loads may overlap; what a load brings appears all at once, when it ends.
@@ -61,7 +65,9 @@ public:
     void shelveObject(std::string_view name);
 
     /// A texture from a picture file that is linked into the program, decoded when it is first drawn.
-    Texture builtInTexture(std::span<const std::uint8_t> file) const;
+    Texture builtInTexture(std::span<const std::uint8_t> file) const {
+        return zumlet::builtInTexture(file, _scaleFactor);
+    }
 
     /// The file name without its folder, cut before its first dot.
     static std::string_view baseName(std::string_view path);

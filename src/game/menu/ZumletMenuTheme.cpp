@@ -1,8 +1,8 @@
 #include "game/menu/ZumletMenuTheme.h"
 
 #include "engine/assets/AssetManager.h"
+#include "engine/display/DisplayStage.h"
 #include "game/core/BuiltIn.h"
-#include "game/core/Main.h"
 
 namespace zumlet {
 namespace {
@@ -12,10 +12,9 @@ constexpr Color SELECTED_TEXT_COLOR = 0xE5E5E5;
 constexpr Color DISPLAY_COLOR = 0x13171A;
 
 TextureAtlas loadSkin() {
-    const AssetManager unscaled(Main::instance().host(), 1, false);
     const auto xml = builtInFile("menuSkin.xml");
     const auto descriptor = AtlasDescriptor::parse({reinterpret_cast<const char*>(xml.data()), xml.size()});
-    return {unscaled.builtInTexture(builtInFile("menuSkin.png")), descriptor.value_or(AtlasDescriptor{})};
+    return {builtInTexture(builtInFile("menuSkin.png"), 1), descriptor.value_or(AtlasDescriptor{})};
 }
 
 }  // namespace
