@@ -49,9 +49,8 @@ void GraphicsScreen::setHighDetail(bool high) {
 
 void GraphicsScreen::describeResult() {
     const bool high = GameVars::allowHD;
-    const char* const fullStop = texts().WORD_DETAIL.ends_with('.') ? "" : ".";
-    _label2.setText(fmt::format("\n{} {} {}{}\n{}", texts().GAME_WILL_DISPLAY,
-                                high ? texts().WORD_FULL : texts().WORD_LOW, texts().WORD_DETAIL, fullStop,
+    _label2.setText(fmt::format("\n{} {} {}.\n{}", texts().GAME_WILL_DISPLAY,
+                                high ? texts().WORD_FULL : texts().WORD_LOW, texts().WORD_DETAIL,
                                 high ? "" : texts().GAME_PLAY_SLOW_DEVICE));
 }
 

@@ -58,6 +58,34 @@ TEST(GraphicsSettings, OnlyARealChangeAsksForARestartAndThenGoesOnAsking) {
     EXPECT_THAT(run.rows(), ElementsAre("YES, EXIT", "NO, RETURN TO GAME"));
 }
 
+TEST(GraphicsSettings, TheResultLineFollowsTheSwitchInBothLanguages) {
+    const auto resultLine = [](const ui::Screen& screen) {
+        std::string last;
+        for (std::size_t i = 0; i < screen.childCount(); ++i) {
+            if (const auto* label = dynamic_cast<const ui::Label*>(&screen.childAt(i))) last = label->text();
+        }
+        return last;
+    };
+    const struct {
+        const char* language;
+        std::string low, high;
+    } CASES[] = {
+        {"en", "\nThe game will display LOW detail.\nYou can play the game in a SLOW DEVICE.",
+         "\nThe game will display FULL detail.\n"},
+        {"es", "\nEl juego mostrará POCO detalle..\nPuedes jugar en un dispositivo lento.",
+         "\nEl juego mostrará TODO EL detalle..\n"},
+    };
+    for (const auto& [language, low, high] : CASES) {
+        MenuGame run(Device::Touch, touchDevice({1280, 720}, language));
+        GameVars::allowHD = false;
+        run.open();
+        run.choose(run.texts().GRAPHIC_DETAIL);
+        EXPECT_EQ(resultLine(run.screen()), low);
+        run.choose(run.texts().HIGH_DETAIL_LEVEL);
+        EXPECT_EQ(resultLine(run.screen()), high);
+    }
+}
+
 TEST(ControlSettings, ADesktopListsNoTouchRows) {
     MenuGame run(Device::Keyboard, {});
     run.open();
