@@ -5,10 +5,10 @@
 #include "engine/runtime/Log.h"
 #include "engine/services/LocalLeaderboards.h"
 #include "engine/services/NakamaLeaderboards.h"
+#include "engine/ui/Theme.h"
 #include "game/core/Assets.h"
 #include "game/core/Main.h"
 #include "game/data/Language.h"
-#include "game/menu/ZumletMenuTheme.h"
 #include "game/util/Numbers.h"
 
 namespace zumlet {
@@ -39,8 +39,9 @@ std::string_view skinOf(LeaderboardLook::Piece piece) {
 
 }  // namespace
 
-GoogleGamesService::GoogleGamesService(const StoreSettings& settings, DisplayStage& stage, Container& layer)
-    : _stage(stage), _layer(layer), _boards(boardsFor(settings)) {
+GoogleGamesService::GoogleGamesService(const StoreSettings& settings, DisplayStage& stage, Container& layer,
+                                       ThemeSource menuTheme)
+    : _stage(stage), _layer(layer), _boards(boardsFor(settings)), _menuTheme(std::move(menuTheme)) {
     _allBoards.push_back({std::string(BuildSettings::LEADERBOARD_GENERIC), texts().BOARD_SCORES, false});
     _allBoards.push_back({std::string(BuildSettings::LEADERBOARD_TOTAL_BUGS), texts().BOARD_KILLS, true});
     signIn();
@@ -65,24 +66,24 @@ void GoogleGamesService::submitScore(int score, std::string_view leaderBoard) {
 }
 
 void GoogleGamesService::showAllLeaderboards(std::optional<std::string_view> leaderBoardID) {
-    if (!_boards->isSignedIn() || _view) return;
+    const ui::Theme* const theme = _menuTheme();
+    if (!_boards->isSignedIn() || _view || !theme) return;
     std::vector<Board> shown = _allBoards;
     if (leaderBoardID) std::erase_if(shown, [&](const Board& board) { return board.id != *leaderBoardID; });
-    _view = std::make_unique<LeaderboardView>(_stage, _layer, *_boards, std::move(shown), look());
+    _view = std::make_unique<LeaderboardView>(_stage, _layer, *_boards, std::move(shown), look(*theme));
     _dismissed = _view->dismissed.connect([this] {
         _view.reset();
         locationChange.emit();
     });
 }
 
-LeaderboardLook GoogleGamesService::look() {
-    if (!_theme) _theme = std::make_unique<ZumletMenuTheme>(_stage);
+LeaderboardLook GoogleGamesService::look(const ui::Theme& theme) const {
     LeaderboardLook look{Assets::FONT_NAME,      Assets::FONT_SIMPLE_NAME, texts().BOARDS_TITLE, texts().BOARDS_CLOSE,
                          texts().BOARDS_LOADING, texts().BOARDS_EMPTY,     texts().BOARDS_FAILED};
     look.formatScore = [](long long score) { return Numbers::addDots(truncate(static_cast<double>(score))); };
-    look.skin = [this](LeaderboardLook::Piece piece, double width, double height) {
+    look.skin = [&theme](LeaderboardLook::Piece piece, double width, double height) {
         auto surface = std::make_unique<NineSlice>();
-        _theme->dress(*surface, skinOf(piece));
+        theme.dress(*surface, skinOf(piece));
         surface->setSize(width, height);
         return surface;
     };

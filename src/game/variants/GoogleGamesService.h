@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,8 +18,11 @@ class Theme;
 /// player is not signed in.
 class GoogleGamesService {
 public:
+    /// The menu's theme, whose skin the view wears; null until the menu exists.
+    using ThemeSource = std::function<const ui::Theme*()>;
+
     /// It signs in at once. The view goes into `layer`.
-    GoogleGamesService(const StoreSettings& settings, DisplayStage& stage, Container& layer);
+    GoogleGamesService(const StoreSettings& settings, DisplayStage& stage, Container& layer, ThemeSource menuTheme);
     ~GoogleGamesService();
 
     Signal<> userPresent;     ///< Signing in has succeeded,
@@ -39,13 +43,13 @@ public:
     const LeaderboardView* view() const { return _view.get(); }
 
 private:
-    LeaderboardLook look();
+    LeaderboardLook look(const ui::Theme& theme) const;
 
     DisplayStage& _stage;
     Container& _layer;
     std::vector<Board> _allBoards;
     std::unique_ptr<Leaderboards> _boards;
-    std::unique_ptr<ui::Theme> _theme;
+    ThemeSource _menuTheme;
     std::unique_ptr<LeaderboardView> _view;
     Connection _dismissed;
 };

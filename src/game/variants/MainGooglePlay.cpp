@@ -12,6 +12,7 @@ MainGooglePlay::MainGooglePlay(Host& host, Factories factories, StoreSettings se
 void MainGooglePlay::constructor() {
     MainMobileAds::constructor();
     initAnalytics();
+    shareMenuTheme();
     GameVars::canHaveGameServices = true;
     GameVars::appID = BuildSettings::APP_ID;
     initAdVars();
@@ -25,13 +26,22 @@ void MainGooglePlay::initAnalytics() {
     };
 }
 
+/// The leaderboards wear the menu's skin, which is decoded once, when the menu is made.
+void MainGooglePlay::shareMenuTheme() {
+    _factories.menuTheme = [this, make = std::move(_factories.menuTheme)](DisplayStage& display) {
+        auto theme = make(display);
+        _menuTheme = theme.get();
+        return theme;
+    };
+}
+
 void MainGooglePlay::initVersionSpecific() {
     if (GameVars::canHaveGameServices && GameVars::gamesServicesLoggedIn && host().isNetworkConnected()) tryToSignUp();
 }
 
 void MainGooglePlay::tryToSignUp() {
     if (_gGames) return _gGames->signIn();
-    _gGames.emplace(_settings, stage, _nativeLayer);
+    _gGames.emplace(_settings, stage, _nativeLayer, [this] { return _menuTheme; });
     _serviceEvents.push_back(_gGames->userPresent.connect([this] { signedIn(); }));
     _serviceEvents.push_back(_gGames->suspend.connect([this] { notSignedIn(); }));
     _serviceEvents.push_back(_gGames->locationChange.connect([this] { backFromGooglePage(); }));

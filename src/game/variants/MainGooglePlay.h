@@ -28,11 +28,13 @@ protected:
 
 private:
     void initAnalytics();
+    void shareMenuTheme();
     void signedIn();
     void notSignedIn();
     void backFromGooglePage();
 
     StoreSettings _settings;
+    const ui::Theme* _menuTheme = nullptr;  ///< The menu owns it, and outlives the service.
     std::vector<Connection> _serviceEvents;
 };
 
