@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "game/core/BareGame.h"
+#include "game/core/Controllers.h"
+
+namespace zumlet {
+namespace {
+
+/// The application with its splash layer in view.
+struct Watched : Main {
+    using Main::_nativeLayer;
+    using Main::Main;
+};
+
+TEST(StartUp, KeysAndPadsAreInputsOnlyWhereThePlatformHasGameInput) {
+    for (const bool gameInput : {true, false}) {
+        BareGame run({.capabilities = {.gameInput = gameInput}});
+        run.boot();
+        run.host.pressKey('Z');
+        run.step();
+        EXPECT_EQ(run.game().isPressingFire(), gameInput) << gameInput;
+        EXPECT_EQ(run.game()._controllers != nullptr, gameInput) << gameInput;
+    }
+}
+
+TEST(StartUp, TheLogoCoversTheFirstLoadingAndItsJingleSoundsOncePerRun) {
+    BareGame run;
+    Watched& game = run.launch<Watched>();
+    bool loadedInSight = false;
+    ASSERT_TRUE(run.runUntil([&] {
+        if (game.gameState() && !game.gameState()->isTitleScreen())
+            loadedInSight |= game._nativeLayer.childCount() == 0;
+        return game.gameState() && game.gameState()->isTitleScreen();
+    }));
+    EXPECT_FALSE(loadedInSight);
+    EXPECT_EQ(game._nativeLayer.childCount(), 0U);
+
+    game.gotoTitleScreen();
+    run.step();
+    ASSERT_TRUE(run.runToTitleScreen());
+    EXPECT_EQ(run.host.sounds.count("soundbyte"), 1);
+}
+
+}  // namespace
+}  // namespace zumlet
