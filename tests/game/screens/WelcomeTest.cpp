@@ -73,6 +73,20 @@ TEST_F(WelcomeTest, ContinuesTheGameSavedInAnEarlierRun) {
     EXPECT_EQ(game().gameVars.score, 1234);
 }
 
+TEST_F(WelcomeTest, AGameSavedAfterTheLastStageContinuesOneLevelHarder) {
+    boot();
+    game().gameVars.currentLevel = GameVars::END_GAME_LEVEL;
+    game().saveGame();
+
+    boot();
+    wait(ENTRANCE_SECONDS);
+    EXPECT_EQ(title().continueInfoText.text(), "Prologue. Stage 1: ARCADE");
+    tap(title().continueBtn);
+    ASSERT_TRUE(runUntil([this] { return game().isInStage(); }));
+    EXPECT_EQ(game().gameVars.currentLevel, 1);
+    EXPECT_EQ(GameVars::DIFFICULTY_LEVEL, GameVars::LEVEL_HARD);
+}
+
 TEST_F(WelcomeTest, TheDifficultyCyclesThroughWhatIsUnlocked) {
     struct Case {
         int tier;
