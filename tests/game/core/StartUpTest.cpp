@@ -41,5 +41,24 @@ TEST(StartUp, TheLogoCoversTheFirstLoadingAndItsJingleSoundsOncePerRun) {
     EXPECT_EQ(run.host.sounds.count("soundbyte"), 1);
 }
 
+TEST(StartUp, ASoftwareDriverIsDrawnUnsmoothed) {
+    for (const bool software : {false, true}) {
+        BareGame run({.softwareRenderer = software});
+        run.boot();
+        EXPECT_EQ(GameVars::hasGPU, !software);
+        EXPECT_EQ(GameVars::SMOOTHING_TYPE, software ? Smoothing::None : Smoothing::Bilinear);
+        EXPECT_EQ(run.game().stage.smoothing, !software);
+    }
+}
+
+TEST(StartUp, ADesktopRunsAtSixtyOrThirtyByTheDetailStoredLastTime) {
+    BareGame run;
+    EXPECT_EQ(run.boot().runtime.frameRate(), 60);
+    GameVars::allowHD = false;
+    run.game().saveConfig();
+    EXPECT_EQ(run.boot().runtime.frameRate(), 30);
+    EXPECT_EQ(GameVars::SPEED_RATIO, 2);
+}
+
 }  // namespace
 }  // namespace zumlet
