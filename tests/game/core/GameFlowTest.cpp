@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/core/Assets.h"
 #include "game/core/BareGame.h"
@@ -35,6 +35,35 @@ TEST_F(GameFlow, ABeginnerWhoJumpsPastTheFieldsGetsTheEndingWithItsScenery) {
     game().jumptoLevel(12);
     ASSERT_TRUE(runUntil([this] { return state<Ending>() != nullptr; }));
     EXPECT_FALSE(game().assets->loadAsset("forestBG"));
+}
+
+TEST_F(GameFlow, TheCampaignEndsAfterItsLastStageAndABeginnersAfterTheFields) {
+    const std::tuple<int, int, bool> cases[] = {{-1, 10, true}, {0, 10, false}, {0, 24, true}, {6, 23, false}};
+    for (const auto& [difficulty, next, ends] : cases) {
+        boot();
+        GameVars::setDifficulty(difficulty);
+        game().gotoNextLevel(next);
+        ASSERT_TRUE(runUntil([this] { return state<Ending>() || game().isInStage(); }));
+        EXPECT_EQ(state<Ending>() != nullptr, ends) << difficulty << " " << next;
+    }
+}
+
+TEST_F(GameFlow, MilestonesAreReportedOnceEach) {
+    recordAnalytics();
+    boot();
+    GameVars::gameRunCount = 0;
+    for (int games = 0; games < 21; ++games) game().addOnePlayCount();
+    game().enableSecretLevels();
+    game().enableSecretLevels(true);
+    GameVars::setDifficulty(GameVars::LEVEL_RIDICULOUS);
+    game().gotoNextLevel(GameVars::END_GAME_LEVEL);
+
+    std::erase_if(analytics, [](const std::string& entry) { return !entry.starts_with("GamePlay"); });
+    EXPECT_THAT(analytics,
+                testing::ElementsAre("GamePlay (Others)|games-played: 10|", "GamePlay (Others)|games-played: 20|",
+                                     "GamePlay|secret-levels-enabled|#:0", "GamePlay (Others)|end-game-full|#:4",
+                                     "GamePlay (Others)|end_game_madness|"));
+    EXPECT_EQ(host.sounds.count("powerUp"), 1);
 }
 
 TEST_F(GameFlow, EachTierIsOpenedByItsOwnTwoLevels) {
