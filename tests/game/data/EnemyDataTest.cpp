@@ -52,6 +52,21 @@ TEST_F(EnemyDataTest, DifficultyAndTheCapActOnTheFirstShotSpeedAlone) {
     EXPECT_EQ(lookUp(12, 209).percShooting, 0);
 }
 
+TEST_F(EnemyDataTest, OnASmallerScreenOnlyAPresetWithoutASpeedScoresLess) {
+    GameVars::REDUCTION_RATIO = 0.5;
+    const EnemyRecord ownSpeed = lookUp(12, 16);
+    EXPECT_DOUBLE_EQ(ownSpeed.speed, 2.5);
+    EXPECT_EQ(ownSpeed.score, 80);
+    EXPECT_DOUBLE_EQ(ownSpeed.width, 17.5);
+    EXPECT_EQ(lookUp(12, 6).score, 40);
+    EXPECT_EQ(lookUp(12, 1006).score, 80);
+
+    EXPECT_DOUBLE_EQ(lookUp(12, 16, 0).shootMod.maxY, 55);
+    // Only a mover that shoots has its ceiling brought down to the screen.
+    EXPECT_DOUBLE_EQ(lookUp(1, 0, 1, 1, PathChoice::random()).shotMaxY, 720);
+    EXPECT_DOUBLE_EQ(lookUp(1, 1, 1, 1, PathChoice::random()).shotMaxY, 125);
+}
+
 TEST_F(EnemyDataTest, APursuerDoesNotTurnUnlessItsKindLooksSideways) {
     EXPECT_EQ(lookUp(12, 502).rotationMode, RotationMode::lock);
     EXPECT_EQ(lookUp(15, 502).rotationMode, RotationMode::lookHorizontal);
