@@ -42,6 +42,20 @@ TEST_F(InterludeTest, CountsSecondsAndKillsAndSavesBeforeAndAfterTheBonus) {
     EXPECT_EQ(game().gameVars.currentLevel, 13);
 }
 
+TEST_F(InterludeTest, ABonusThatCrossesAnExtraLifeThresholdIsPaidOnceWithOneLife) {
+    game().setPoints(40000);
+    game().gameVars.currentExtraLife = 1;
+    const int lives = game().gameVars.lives;
+    host.sounds.played.clear();
+    clearStage(12, 7, {{2, 30}});
+    ASSERT_TRUE(runToEndOfTally());
+    wait(1);
+    EXPECT_EQ(host.sounds.count("bonusCount"), 3) << "at 5, 3 and 1 seconds left";
+    EXPECT_EQ(game().gameVars.score, 40000 + 7 * 50 + 30 * 600);
+    EXPECT_EQ(game().gameVars.lives, lives + 1);
+    EXPECT_EQ(host.sounds.count("extralife"), 1);
+}
+
 TEST_F(InterludeTest, PressesCutTheWaitsExceptThoseThatShowAResult) {
     clearStage(3, 0, {{2, 1}, {10, 1}});
     int frames = 0;
