@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <regex>
+
 #include "engine/assets/PictureFile.h"
 #include "engine/audio/Mp3Stream.h"
 #include "game/core/AssetTable.h"
+#include "game/core/Assets.h"
 #include "game/core/Menu.h"
 #include "game/data/StagesData.h"
 #include "game/variants/MainGooglePlay.h"
@@ -36,10 +40,15 @@ public:
         }
     }
 
-    /// The title and its menu, the stage for at most that long, the tally with an advert, and the end of the game.
-    void tour(int level, double seconds) {
+    /// The title and its menu, the stage for at most that long, the tally with an advert, and the end of the game. With
+    /// the other game's shots, as after its button on the title screen.
+    void tour(int level, double seconds, bool otherGamesShots = false) {
         Main& main = boot<MainGooglePlay>(StoreSettings{"", "", "", ""});
         GameVars::hasAds = GameVars::invinciblePlayer = main.gameVars.gameStats.secretLevelEnabled = true;
+        if (otherGamesShots) {
+            GameVars::pellixAttackClicked = true;
+            main.assets->loadAsset(Assets::ATLAS_PELLIX_ATTACK);
+        }
         main.revealMenu(true);
         play(0.5);
         ASSERT_TRUE(enterStage(level));
@@ -68,15 +77,22 @@ private:
     bool _draws;
 };
 
-/// Each picture of the game, with a stage whose tour loads it.
-std::map<std::string, int> picturesWithStages() {
-    std::map<std::string, int> pictures;
+/// Each file that the lists name, with a stage whose tour loads it.
+std::map<std::string, int> filesWithStages() {
+    std::map<std::string, int> files;
     for (int list = AssetTable::LEVEL_ADS; list <= AssetTable::LEVEL_GAME_END; ++list) {
         for (const std::string& file : AssetTable::getLevelAssets({&list, 1})) {
-            if (file.ends_with(".xml") || file.ends_with(".json")) continue;
-            pictures.try_emplace(file, std::clamp(list, 1, StagesData::LAST_STAGE));
+            files.try_emplace(file, std::clamp(list, 1, StagesData::LAST_STAGE));
         }
     }
+    return files;
+}
+
+/// Each picture of the game, with a stage whose tour loads it.
+std::map<std::string, int> picturesWithStages() {
+    std::map<std::string, int> pictures = filesWithStages();
+    std::erase_if(pictures,
+                  [](const auto& entry) { return entry.first.ends_with(".xml") || entry.first.ends_with(".json"); });
     return pictures;
 }
 
@@ -127,6 +143,78 @@ TEST(DamagedAssetTest, HalfAFileOfEachKindIsLoggedWhileTheGameIsReallyDrawn) {
         EXPECT_THAT(game.errors, Contains(HasSubstr(withoutExtension(file))));
     }
 }
+
+/// A shipped file, the stage whose tour reads it, and whether that tour needs the other game's shots.
+struct ShippedFile {
+    std::string file;
+    int level = 1;
+    bool otherGamesShots = false;
+};
+
+/// The files of one folder of the shipped assets whose names match, as "folder/name".
+std::vector<std::string> shipped(const std::string& folder, const std::regex& name) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZUMLET_ASSETS_DIR) / folder)) {
+        const std::string found = entry.path().filename().string();
+        if (std::regex_match(found, name)) files.push_back(folder + "/" + found);
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// Every shipped atlas descriptor. Only the other game's shots are loaded by no stage; another such descriptor would be
+/// read by no tour, and its cases fail.
+std::vector<ShippedFile> descriptors() {
+    const std::map<std::string, int> stages = filesWithStages();
+    const std::string otherGamesShots = fmt::format("images/{}.xml", Assets::ATLAS_PELLIX_ATTACK);
+    std::vector<ShippedFile> files;
+    for (const std::string& file : shipped("images", std::regex(R"(.+\.xml)"))) {
+        const auto stage = stages.find(file);
+        files.push_back({file, stage != stages.end() ? stage->second : 1, file == otherGamesShots});
+    }
+    return files;
+}
+
+/// Every shipped level file; the title's scenery is read at the start.
+std::vector<ShippedFile> levelFiles() {
+    const std::regex levelFile(R"(level(\d+)\.json)");
+    std::vector<ShippedFile> files;
+    for (const std::string& file : shipped("data", levelFile)) {
+        std::smatch number;
+        const std::string name = file.substr(file.find('/') + 1);
+        std::regex_match(name, number, levelFile);
+        files.push_back({file, std::max(std::stoi(number[1]), 1)});
+    }
+    return files;
+}
+
+using DamagedFile = std::tuple<ShippedFile, Damage>;
+
+std::string caseName(const testing::TestParamInfo<DamagedFile>& info) {
+    const auto& [shippedFile, damage] = info.param;
+    std::string name = shippedFile.file.substr(shippedFile.file.find('/') + 1);
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name + (damage == Damage::Missing ? "_Missing" : "_Halved");
+}
+
+class DamagedFileTest : public testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedFileTest, IsLoggedAndTheGameGoesOn) {
+    const auto& [shippedFile, damage] = GetParam();
+    DamagedGame game(shippedFile.file, damage, false);
+    game.tour(shippedFile.level, 150, shippedFile.otherGamesShots);
+    EXPECT_THAT(game.errors, Contains(HasSubstr(withoutExtension(shippedFile.file))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptor, DamagedFileTest,
+                         testing::Combine(testing::ValuesIn(descriptors()),
+                                          testing::Values(Damage::Missing, Damage::Halved)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Level, DamagedFileTest,
+                         testing::Combine(testing::ValuesIn(levelFiles()),
+                                          testing::Values(Damage::Missing, Damage::Halved)),
+                         caseName);
 
 }  // namespace
 }  // namespace zumlet
