@@ -7,8 +7,9 @@ install(FILES packaging/zumlet.desktop DESTINATION share/applications)
 install(FILES ${ZUMLET_BUILTIN_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME zumlet.png)
 install(FILES README.md NOTICES.md DESTINATION share/doc/zumlet)
 
-# The baked fonts and songs carry the licences of what they were made from.
-foreach(source fonts-leckerli-one fonts-comic-neue musescore-general-soundfont-small)
+# The baked fonts and songs carry the licences of what they were made from, and the program that of the JSON library
+# compiled into it. The other libraries are the system's and bring their own.
+foreach(source fonts-leckerli-one fonts-comic-neue musescore-general-soundfont-small nlohmann-json3-dev)
     install(FILES /usr/share/doc/${source}/copyright DESTINATION share/doc/zumlet/licences RENAME ${source} OPTIONAL)
 endforeach()
 
