@@ -1,11 +1,6 @@
 #include "engine/sdl/Heap.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
 
 namespace zumlet {
 
@@ -13,24 +8,18 @@ namespace zumlet {
 
 namespace {
 
-/// Addresses, not memory: a page counts only once it is used.
-constexpr int HEAP_BYTES = 512 << 20;
-constexpr int LID_BYTES = 1 << 20;
+/// Blocks of this size and more are mapped on their own, so that their memory goes back to the system the moment they
+/// are freed. They are pictures, files and the software renderer's textures: in the heap each would leave a hole that
+/// smaller blocks settle in, and a stage's pictures would stay resident long after it.
+constexpr int OWN_MAPPING_BYTES = 1 << 20;
 
 }  // namespace
 
 void prepareHeap() {
-    // One heap for all threads and all sizes.
+    // One heap for all threads: an arena of a worker's own keeps the free pages of the pictures it decoded.
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_MAX, 0);
-
-    void* const room = std::malloc(HEAP_BYTES);
-    if (!room) return;
-    const std::uintptr_t intoPage = reinterpret_cast<std::uintptr_t>(room) % getpagesize();
-    madvise(static_cast<char*>(room) - intoPage, HEAP_BYTES, MADV_HUGEPAGE);
-    // Without a block above it, trimming would give away the room's addresses, and the advice with them.
-    [[maybe_unused]] static void* volatile const lid = std::malloc(LID_BYTES);
-    std::free(room);
+    // Setting the threshold also stops glibc from raising it each time a mapped block is freed.
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
 }
 
 void trimHeap() {

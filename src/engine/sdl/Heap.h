@@ -4,8 +4,7 @@
 
 namespace zumlet {
 
-/// Has the heap grow in huge pages. Touching a fresh atlas 4 KiB at a time takes longer than decoding it, above all in
-/// a virtual machine. To be called before there is a second thread.
+/// Has large blocks go back to the system as soon as they are freed. To be called before there is a second thread.
 void prepareHeap();
 
 /// Gives the heap's free pages back to the system.
