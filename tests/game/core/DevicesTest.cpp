@@ -4,6 +4,7 @@
 #include "game/core/Controllers.h"
 #include "game/core/Menu.h"
 #include "game/core/TouchPad.h"
+#include "game/data/GameVars.h"
 
 namespace zumlet {
 namespace {
@@ -52,6 +53,40 @@ TEST_F(Devices, OfTwoFingersTheChosenSideSteers) {
         step();
         EXPECT_FALSE(pad.getLatestMovement().touching || pad.getLatestMovement().dualTouching);
     }
+}
+
+struct TouchHelpers : testing::Test, BareGame {
+    TouchHelpers() : BareGame({.capabilities = {.touchScreen = true}}) { boot(); }
+
+    const Node& marker(std::size_t index) const { return game().GUI->touchPadHelperHolder.childAt(index); }
+};
+
+TEST_F(TouchHelpers, WithAutoShootTheShotMarkFollowsOnlyAMovingFingerAndTheMarksFadeAway) {
+    constexpr std::size_t MOVE = 0, SHOT = 1;
+    TouchPad& pad = *game()._touchPad;
+    pad.setWidth(GameVars::SCREEN_X);
+    pad.setAutoShoot(true);
+    pad.showHelper(true);
+    const double unused = marker(SHOT).x;
+
+    host.touchDown({600, 400});
+    step();
+    EXPECT_EQ(marker(MOVE).x, unused);
+    EXPECT_EQ(marker(SHOT).x, unused) << "a finger at rest fires no mark";
+
+    host.touchMove({610, 400});
+    step();
+    EXPECT_EQ(marker(MOVE).x, 610);
+    EXPECT_EQ(marker(SHOT).x, 610);
+    EXPECT_GT(marker(SHOT).alpha, 0.5);
+
+    step(30);
+    EXPECT_EQ(marker(MOVE).alpha, 0);
+    EXPECT_EQ(marker(SHOT).alpha, 0);
+    const double grown = marker(SHOT).scaleX;
+    EXPECT_GT(grown, 1.4);
+    step(30);
+    EXPECT_EQ(marker(SHOT).scaleX, grown) << "growing stops with the fading";
 }
 
 TEST_F(Devices, APadTakesTheStoredButtonsOnlyIfTheyAreTwoKnownOnes) {
