@@ -54,5 +54,19 @@ TEST_F(Music, AtVolumeZeroOnlyAForcedSongRunsAndTheRestIsRemembered) {
     EXPECT_TRUE(sound.isPlaying("tune0loop"));
 }
 
+TEST_F(Music, OnlyTheEndOfASongStartsTheQueueAndTheSliderReplaysASongThatEnded) {
+    sound.add("boom", "assets/audio/boom.mp3");
+    player.playSong("tune0", false);
+    player.nextSong("tune0loop");
+    sound.play("boom", 1, SoundManager::ONCE);
+    playOut("boom");
+    EXPECT_FALSE(sound.isPlaying("tune0loop")) << "an effect's end";
+
+    player.playSong("gameOver", false);
+    playOut("gameOver");
+    player.setVolumen(0.2);
+    EXPECT_TRUE(sound.isPlaying("gameOver"));
+}
+
 }  // namespace
 }  // namespace zumlet
