@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "game/core/Assets.h"
 #include "game/core/Controllers.h"
 #include "game/core/FXPlayer.h"
@@ -73,6 +75,9 @@ void Welcome::start() {
 
     game().submitScore(Main::TOTAL_KILLS_BOARD, game().gameVars.gameStats.getTotalKillsInt());
     game().disposeAllLevelsAssets();
+    // The ending's pictures too: the interlude before an ending always loads them again, so holding them would only
+    // keep memory that the next campaign's stages need.
+    game().assets->disposeUnusedLevelAssets(std::array{GameVars::END_GAME_LEVEL});
     if (std::exchange(GameVars::displayHighScoreInWelcome, false)) showHighScores();
     if (GameVars::gameRunCount % GAMES_BETWEEN_SIGN_INS == 0 && GameVars::canHaveGameServices) game().tryToSignUp();
 }

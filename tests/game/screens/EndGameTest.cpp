@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/core/Assets.h"
 #include "game/data/Language.h"
 #include "game/screens/AfterStageTest.h"
 
@@ -72,6 +73,21 @@ TEST_F(EndGameTest, BothEndingsRunThroughToTheTitleAndCountTheLastKillsOnce) {
         ASSERT_TRUE(runToTitleScreen());
         EXPECT_EQ(game().gameVars.gameStats.getTotalKillsInt(), 5);
         EXPECT_EQ(game().loadSavedGame()->SAVED_DIFFICULTY, difficulty + 1);
+    }
+}
+
+TEST_F(EndGameTest, TheTitleLetsGoOfTheSunriseAndTheNextEndingHasItAgain) {
+    const auto sunriseLoaded = [this] {
+        const AssetManager& files = game().assets->assetsManager;
+        return files.getTexture("sunriseBG") && files.getTextureAtlas("sunriseSet");
+    };
+    for (int campaign = 1; campaign <= 2; ++campaign) {
+        SCOPED_TRACE(testing::Message() << "campaign " << campaign);
+        finishCampaign(GameVars::LEVEL_NORMAL);
+        EXPECT_TRUE(sunriseLoaded());
+        framesToGameOver();
+        ASSERT_TRUE(runToTitleScreen());
+        EXPECT_FALSE(sunriseLoaded());
     }
 }
 
