@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "engine/assets/PictureFile.h"
 #include "engine/audio/Mp3Stream.h"
@@ -151,12 +150,12 @@ struct ShippedFile {
     bool otherGamesShots = false;
 };
 
-/// The files of one folder of the shipped assets whose names match, as "folder/name".
-std::vector<std::string> shipped(const std::string& folder, const std::regex& name) {
+/// The names in one folder of the shipped assets that begin and end so, as "folder/name".
+std::vector<std::string> shipped(const std::string& folder, std::string_view start, std::string_view end) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZUMLET_ASSETS_DIR) / folder)) {
-        const std::string found = entry.path().filename().string();
-        if (std::regex_match(found, name)) files.push_back(folder + "/" + found);
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(start) && name.ends_with(end)) files.push_back(folder + "/" + name);
     }
     std::ranges::sort(files);
     return files;
@@ -168,22 +167,21 @@ std::vector<ShippedFile> descriptors() {
     const std::map<std::string, int> stages = filesWithStages();
     const std::string otherGamesShots = fmt::format("images/{}.xml", Assets::ATLAS_PELLIX_ATTACK);
     std::vector<ShippedFile> files;
-    for (const std::string& file : shipped("images", std::regex(R"(.+\.xml)"))) {
+    for (const std::string& file : shipped("images", "", ".xml")) {
         const auto stage = stages.find(file);
         files.push_back({file, stage != stages.end() ? stage->second : 1, file == otherGamesShots});
     }
     return files;
 }
 
-/// Every shipped level file; the title's scenery is read at the start.
+/// Every shipped level file, "data/level<stage>.json"; the title's scenery, stage 0, is read at the start.
 std::vector<ShippedFile> levelFiles() {
-    const std::regex levelFile(R"(level(\d+)\.json)");
+    constexpr std::string_view START = "level", END = ".json";
     std::vector<ShippedFile> files;
-    for (const std::string& file : shipped("data", levelFile)) {
-        std::smatch number;
-        const std::string name = file.substr(file.find('/') + 1);
-        std::regex_match(name, number, levelFile);
-        files.push_back({file, std::max(std::stoi(number[1]), 1)});
+    for (const std::string& file : shipped("data", START, END)) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        const int stage = std::stoi(name.substr(START.size(), name.size() - START.size() - END.size()));
+        files.push_back({file, std::max(stage, 1)});
     }
     return files;
 }
