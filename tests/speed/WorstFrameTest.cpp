@@ -5,27 +5,43 @@
 
 #include "engine/gfx/Renderer.h"
 #include "frame/Allocations.h"
+#include "game/stage/BackgroundSystem.h"
+#include "game/stage/InGame.h"
 
 namespace zumlet {
 namespace {
 
-TEST(WorstFrameTest, KillingScoringAndSoundsAllocateNothing) {
+// The meadow's scenery grows until about a minute into the stage; from then on, every piece that enters takes the place
+// of one that has left.
+constexpr int FRAMES_UNTIL_THE_SCENERY_PEAKS = 2800;
+constexpr int FRAMES_COUNTED = 2000;
+
+TEST(WorstFrameTest, KillingScoringSoundsAndSceneryAllocateNothing) {
     WorstFrame scene;
-    int framesScoring = 0;
-    int soundsPlayed = 0;
-    const std::size_t before = allocationCount();
-    ASSERT_GT(before, 0);
-    for (int frame = 0; frame < 120; ++frame) {
+    const auto run = [&scene] {
         scene.refill();
-        const int score = scene.harness.game().gameVars.score;
         scene.runLogic();
         scene.buildBatches();
+    };
+    for (int frame = 0; frame < FRAMES_UNTIL_THE_SCENERY_PEAKS; ++frame) run();
+    const auto& scenery = scene.harness.state<InGame>()->bg->layers;
+    int framesScoring = 0;
+    int soundsPlayed = 0;
+    int piecesEntered = 0;
+    const std::size_t before = allocationCount();
+    ASSERT_GT(before, 0);
+    for (int frame = 0; frame < FRAMES_COUNTED; ++frame) {
+        const int score = scene.harness.game().gameVars.score;
+        const BackgroundLayer* const newest = scenery.back().get();
+        run();
         framesScoring += scene.harness.game().gameVars.score > score;
         soundsPlayed += static_cast<int>(scene.harness.host.sounds.played.size());
+        piecesEntered += scenery.back().get() != newest;
     }
     EXPECT_EQ(allocationCount() - before, 0);
-    EXPECT_GT(framesScoring, 20);
-    EXPECT_GT(soundsPlayed, 20);
+    EXPECT_GT(framesScoring, 300);
+    EXPECT_GT(soundsPlayed, 300);
+    EXPECT_GT(piecesEntered, 10);
     EXPECT_THAT(scene.harness.errors, testing::IsEmpty());
 }
 

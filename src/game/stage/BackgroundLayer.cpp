@@ -21,6 +21,7 @@ constexpr std::string_view BLACK_FILL_ID = "cave_fill";
 constexpr int PIXEL_BLEEDING = 2;  // Neighbouring tiles overlap, so that no seam opens between them.
 constexpr double MOST_TILES = 4096;
 constexpr double REVEAL_SECONDS = 0.5;
+constexpr std::size_t NAME_ROOM = 31;  // Longer than any asset's name, so that a layer used again needs no more.
 
 namespace water {
 constexpr Point NOISE_BASE{200, 20};
@@ -36,32 +37,68 @@ double parallaxOf(double depth) {
     return std::abs(depth - GameVars::PLAYER_BG_DEPTH) <= 1 ? GameVars::PLAYER_BG_DEPTH : depth;
 }
 
+/// The plain name first, which finds nearly every picture and, unlike the other endings, needs no string made.
+Texture findTexture(std::string_view asset) {
+    const Assets& assets = *Main::instance().assets;
+    if (Texture texture = assets.assetsManager.getTexture(asset)) return texture;
+    return assets.getTexture(asset);
+}
+
 }  // namespace
 
 std::unique_ptr<BackgroundLayer> BackgroundLayer::build(const StageItemData& item, Point offset) {
-    auto layer = std::make_unique<BackgroundLayer>(item, offset);
+    auto layer = std::make_unique<BackgroundLayer>();
+    layer->place(item, offset);
     if (!layer->addContent(item)) return nullptr;
     layer->applyLook(item);
+    layer->_reusable = isSinglePicture(item);
     return layer;
 }
 
-BackgroundLayer::BackgroundLayer(const StageItemData& item, Point offset)
-    : GameObject("scenario"),
-      asset(item.asset),
-      subType(item.subType),
-      originalX(truncate(item.x - offset.x)),
-      originalY(truncate(item.y - offset.y)),
-      parallaxDepth(parallaxOf(item.depth)) {
+bool BackgroundLayer::isSinglePicture(const StageItemData& item) {
+    return item.subType == FillMode::MODE_INDIVIDUAL_ITEM && item.FPS <= 0 && item.asset != BLACK_FILL_ID &&
+           !item.isWater;
+}
+
+BackgroundLayer::BackgroundLayer() : GameObject("scenario") {
     updateCallEnabled = false;
+    _asset.reserve(NAME_ROOM);
+    attach(_container);
+}
+
+bool BackgroundLayer::reuse(const StageItemData& item, Point offset) {
+    if (!_reusable || !isSinglePicture(item)) return false;
+    const Texture texture = findTexture(item.asset);
+    if (!texture) return false;
+    resetLook();
+    place(item, offset);
+    static_cast<Image&>(_container.childAt(0)).texture = texture;
+    applyLook(item);
+    return true;
+}
+
+void BackgroundLayer::place(const StageItemData& item, Point offset) {
+    _asset = item.asset;
+    _subType = item.subType;
+    _originalX = truncate(item.x - offset.x);
+    _originalY = truncate(item.y - offset.y);
+    _parallaxDepth = parallaxOf(item.depth);
     setPosition(item.x - offset.x, item.y - offset.y);
     setGroup(item.depth);
-    attach(_container);
+}
+
+/// What `applyLook` may have changed, as a new layer has it.
+void BackgroundLayer::resetLook() {
+    _fade.cancelAll();
+    scaleX = scaleY = 1;
+    _container.alpha = 1;
+    blendMode = BlendMode::Inherit;
 }
 
 bool BackgroundLayer::addContent(const StageItemData& item) {
     if (item.FPS > 0) return addAnimation(item);
     const BackgroundItemData fill(item);
-    if (asset != BLACK_FILL_ID) return addTiles(item, fill);
+    if (_asset != BLACK_FILL_ID) return addTiles(item, fill);
     _container.add<Quad>(fill.widthToFill, fill.heightToFill, 0x000000);
     return true;
 }
@@ -78,14 +115,14 @@ BackgroundLayer::TileRun BackgroundLayer::planRun(int lengthToFill, double textu
 }
 
 bool BackgroundLayer::addTiles(const StageItemData& item, const BackgroundItemData& fill) {
-    const Texture texture = Main::instance().assets->getTexture(asset);
+    const Texture texture = findTexture(_asset);
     if (!texture) return false;
     _constantLoop = fill.constantLoop;
     _columns = planRun(fill.widthToFill, texture.width(), _constantLoop);
     _rows = planRun(fill.heightToFill, texture.height(), _constantLoop);
     const double tiles = static_cast<double>(_columns.count()) * _rows.count();
     if (tiles == 0 || tiles > MOST_TILES) {
-        item.origin.logSkipped(fmt::format("a fill of {} tiles of \"{}\"", tiles, asset));
+        item.origin.logSkipped(fmt::format("a fill of {} tiles of \"{}\"", tiles, _asset));
         return false;
     }
     for (int row = 0; row < _rows.count(); ++row) {
@@ -100,17 +137,17 @@ bool BackgroundLayer::addTiles(const StageItemData& item, const BackgroundItemDa
 }
 
 bool BackgroundLayer::addAnimation(const StageItemData& item) {
-    const TextureAtlas* const atlas = Main::instance().assets->getAtlasFromTextureName(asset);
-    if (!atlas || !atlas->hasPrefix(asset)) return false;
+    const TextureAtlas* const atlas = Main::instance().assets->getAtlasFromTextureName(_asset);
+    if (!atlas || !atlas->hasPrefix(_asset)) return false;
     _animation = &_container.add<AnimationSequence>();
     _animation->centred = false;
-    _animation->add(asset, atlas->textures(asset), item.FPS, true);
+    _animation->add(_asset, atlas->textures(_asset), item.FPS, true);
     updateCallEnabled = true;
     return true;
 }
 
 void BackgroundLayer::applyLook(const StageItemData& item) {
-    if (subType == FillMode::MODE_INDIVIDUAL_ITEM) {
+    if (_subType == FillMode::MODE_INDIVIDUAL_ITEM) {
         if (item.scaleX != 0) scaleX = item.scaleX;
         if (item.scaleY != 0) scaleY = item.scaleY;
     }
@@ -127,23 +164,23 @@ void BackgroundLayer::update(double seconds) {
 }
 
 void BackgroundLayer::scrollLeft(double step) {
-    x -= step * parallaxDepth;
+    x -= step * _parallaxDepth;
     if (_constantLoop && _columns.whole > 1 && x < 0) x = std::fmod(x, _columns.step);
 }
 
 void BackgroundLayer::scrollVertically(double step) {
-    y -= step * parallaxDepth;
+    y -= step * _parallaxDepth;
     if (!_constantLoop || _rows.whole <= 1) return;
     if (step < 0 && y > 0) y -= _rows.step * std::ceil(y / _rows.step);
     if (step > 0 && y < 0) y = std::fmod(y, _rows.step);
 }
 
 bool BackgroundLayer::isGoneLeft() const {
-    return subType == FillMode::MODE_INDIVIDUAL_ITEM && x < -_finalW;
+    return _subType == FillMode::MODE_INDIVIDUAL_ITEM && x < -_finalW;
 }
 
 bool BackgroundLayer::isGoneBelow(double screenBottom) const {
-    return subType == FillMode::MODE_INDIVIDUAL_ITEM && y > screenBottom + _finalH;
+    return _subType == FillMode::MODE_INDIVIDUAL_ITEM && y > screenBottom + _finalH;
 }
 
 void BackgroundLayer::reveal(bool shown) {

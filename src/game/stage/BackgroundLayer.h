@@ -20,13 +20,20 @@ public:
     /// Null, after a log line, if the item cannot be drawn.
     static std::unique_ptr<BackgroundLayer> build(const StageItemData& item, Point offset);
 
-    BackgroundLayer(const StageItemData& item, Point offset);
+    /// A single still picture: the one kind of item that leaves the screen, and so the kind that a spare layer shows.
+    static bool isSinglePicture(const StageItemData& item);
 
-    const std::string asset;
-    const FillMode subType;
-    const int originalX;
-    const int originalY;
-    const double parallaxDepth;
+    BackgroundLayer();
+
+    /// Shows a single picture in place of what it showed, exactly as a new layer would; false, after a log line, if
+    /// the picture cannot be drawn. Only a layer that showed a single picture can be given one.
+    bool reuse(const StageItemData& item, Point offset);
+    bool isReusable() const { return _reusable; }
+
+    const std::string& asset() const { return _asset; }
+    int originalX() const { return _originalX; }
+    int originalY() const { return _originalY; }
+    double parallaxDepth() const { return _parallaxDepth; }
 
     void update(double seconds) override;
 
@@ -54,10 +61,19 @@ private:
     };
 
     static TileRun planRun(int lengthToFill, double textureLength, bool constantLoop);
+    void place(const StageItemData& item, Point offset);
+    void resetLook();
     bool addContent(const StageItemData& item);
     bool addTiles(const StageItemData& item, const BackgroundItemData& fill);
     bool addAnimation(const StageItemData& item);
     void applyLook(const StageItemData& item);
+
+    std::string _asset;
+    FillMode _subType = FillMode::MODE_NONE;
+    int _originalX = 0;
+    int _originalY = 0;
+    double _parallaxDepth = 0;
+    bool _reusable = false;
 
     Container _container;
     AnimationSequence* _animation = nullptr;

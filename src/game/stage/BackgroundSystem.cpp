@@ -46,12 +46,12 @@ void BackgroundSystem::update(double) {
 void BackgroundSystem::shiftWithHero() {
     if (!_hero) return;
     const double shift = _hero->x * GameVars::BG_MOVES_WITH_HERO_SPEED_X;
-    for (const auto& layer : layers) layer->x = layer->originalX - layer->parallaxDepth * shift;
+    for (const auto& layer : layers) layer->x = layer->originalX() - layer->parallaxDepth() * shift;
 }
 
 void BackgroundSystem::scrollSideways() {
     for (const auto& layer : layers) layer->scrollLeft(_scrollerSpeed);
-    std::erase_if(layers, [](const auto& layer) { return layer->isGoneLeft(); });
+    dropLayers([](const BackgroundLayer& layer) { return layer.isGoneLeft(); });
     std::erase_if(obstacles, [](const auto& obstacle) { return obstacle->x < -OBSTACLE_MARGIN; });
     for (const auto& obstacle : obstacles) obstacle->x -= _scrollerSpeed * obstacle->parallaxDepth;
 }
@@ -60,10 +60,26 @@ void BackgroundSystem::scrollVertically() {
     for (const auto& layer : layers) layer->scrollVertically(_scrollerSpeed);
     if (_scrollOrientation == Orientation::SCROLL_UP) {
         const double bottom = GameVars::SCREEN_Y;
-        std::erase_if(layers, [bottom](const auto& layer) { return layer->isGoneBelow(bottom); });
+        dropLayers([bottom](const BackgroundLayer& layer) { return layer.isGoneBelow(bottom); });
         std::erase_if(obstacles, [bottom](const auto& obstacle) { return obstacle->y > bottom + OBSTACLE_MARGIN; });
     }
     for (const auto& obstacle : obstacles) obstacle->y -= _scrollerSpeed * obstacle->parallaxDepth;
+}
+
+template <typename Gone>
+void BackgroundSystem::dropLayers(Gone isGone) {
+    // Room for every layer, so that the spares grow only after a layer has been made.
+    _spareLayers.reserve(_spareLayers.size() + layers.size());
+    for (auto& layer : layers) {
+        if (!isGone(*layer)) continue;
+        if (!layer->isReusable()) {
+            layer.reset();
+            continue;
+        }
+        _screen.removeObject(*layer);
+        _spareLayers.push_back(std::move(layer));
+    }
+    std::erase(layers, nullptr);
 }
 
 void BackgroundSystem::updateSpeed(double scrollerSpeed) {
@@ -78,10 +94,18 @@ bool BackgroundSystem::canDisplayBackgroundObject(const StageItemData& item, boo
 
 BackgroundLayer* BackgroundSystem::addNewVisualLayer(const StageItemData& item, Point offset) {
     if ((item.blendMode || item.isWater) && !GameVars::allowHD) return nullptr;
-    auto layer = BackgroundLayer::build(item, offset);
+    auto layer = makeLayer(item, offset);
     if (!layer) return nullptr;
     _screen.addObject(*layer);
     return layers.emplace_back(std::move(layer)).get();
+}
+
+std::unique_ptr<BackgroundLayer> BackgroundSystem::makeLayer(const StageItemData& item, Point offset) {
+    if (_spareLayers.empty() || !BackgroundLayer::isSinglePicture(item)) return BackgroundLayer::build(item, offset);
+    if (!_spareLayers.back()->reuse(item, offset)) return nullptr;
+    auto layer = std::move(_spareLayers.back());
+    _spareLayers.pop_back();
+    return layer;
 }
 
 void BackgroundSystem::addObstacle(std::unique_ptr<ObstacleLayer> obstacle) {
@@ -104,7 +128,7 @@ void BackgroundSystem::removeLayerFilters() {
 
 void BackgroundSystem::revealCaveTiles(bool status) {
     for (const auto& layer : layers) {
-        if (layer->asset == BackgroundLayer::HIDEABLE_LAYER_ID) layer->reveal(status);
+        if (layer->asset() == BackgroundLayer::HIDEABLE_LAYER_ID) layer->reveal(status);
     }
 }
 

@@ -31,7 +31,8 @@ public:
 
     static bool canDisplayBackgroundObject(const StageItemData& item, bool allowHD);
 
-    /// Null if the item is not drawn. The offset is subtracted from the item's position.
+    /// Null if the item is not drawn. The offset is subtracted from the item's position. A single picture is shown by
+    /// one that has left, if there is one.
     BackgroundLayer* addNewVisualLayer(const StageItemData& item, Point offset = {});
     void addObstacle(std::unique_ptr<ObstacleLayer> obstacle);
 
@@ -47,7 +48,14 @@ private:
     void scrollSideways();
     void scrollVertically();
 
+    /// A single picture that has left is kept for the next one, so that a steady stage makes none; other layers are
+    /// destroyed.
+    template <typename Gone>
+    void dropLayers(Gone isGone);
+    std::unique_ptr<BackgroundLayer> makeLayer(const StageItemData& item, Point offset);
+
     State& _screen;
+    std::vector<std::unique_ptr<BackgroundLayer>> _spareLayers;
     const Node* _hero = nullptr;
     Orientation _scrollOrientation;
     bool _followsHero;

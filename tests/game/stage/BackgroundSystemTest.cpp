@@ -40,6 +40,33 @@ TEST_F(BackgroundSystemTest, AnEndlessFillNeverOpensAHoleAndASingleItemIsDropped
     EXPECT_EQ(stage().bg->layers.size(), 1U);
 }
 
+TEST_F(BackgroundSystemTest, APictureThatHasLeftShowsTheNextOneAsANewLayerWould) {
+    constexpr int NEXT_Y = 40;
+    const Json next = scenery("I", 6, {{"asset", "gui_pause"}, {"x", 2500}, {"y", NEXT_Y}, {"rot", 10}});
+    const auto enter = [this] {
+        const auto& layers = stage().bg->layers;
+        for (int frame = 0; frame < 2000 && (layers.empty() || layers.back()->originalY() != NEXT_Y); ++frame) step();
+        return layers.back().get();
+    };
+    const auto look = [](const BackgroundLayer& shown) {
+        const auto& picture = static_cast<const Image&>(static_cast<const Container&>(shown.childAt(0)).childAt(0));
+        return std::tuple(shown.position(), shown.scaleX, shown.scaleY, shown.rotation, shown.blendMode, shown.group(),
+                          shown.childAt(0).alpha, picture.texture.width(), shown.bounds(), shown.parallaxDepth());
+    };
+    open(HIVE, {next});
+    const auto freshLook = look(*enter());
+
+    const Json gone = scenery(
+        "I", 40, {{"asset", "gui_pause"}, {"sX", -2}, {"sY", 0.5}, {"a", 30}, {"rot", 45}, {"blendMode", "add"}});
+    open(HIVE, {next, gone});
+    step();
+    const BackgroundLayer* const leaving = stage().bg->layers.at(0).get();
+    const BackgroundLayer* const reused = enter();
+    EXPECT_EQ(reused, leaving);
+    EXPECT_EQ(stage().bg->layers.size(), 1U);
+    EXPECT_EQ(look(*reused), freshLook);
+}
+
 TEST_F(BackgroundSystemTest, AnAreaEndsWithASqueezedTile) {
     open(HIVE, {scenery("FHA", 1, {{"w", 3000}})});
     const double tileStep = tileWidth() - 2;
