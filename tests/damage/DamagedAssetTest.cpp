@@ -150,39 +150,24 @@ struct ShippedFile {
     bool otherGamesShots = false;
 };
 
-/// The names in one folder of the shipped assets that begin and end so, as "folder/name".
-std::vector<std::string> shipped(const std::string& folder, std::string_view start, std::string_view end) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZUMLET_ASSETS_DIR) / folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(start) && name.ends_with(end)) files.push_back(folder + "/" + name);
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
-/// Every shipped atlas descriptor. Only the other game's shots are loaded by no stage; another such descriptor would be
-/// read by no tour, and its cases fail.
-std::vector<ShippedFile> descriptors() {
+/// The shipped files of one folder with that extension, as "folder/name", each with the stage whose tour reads it: its
+/// own for a level file ("data/level0.json", the title's scenery, is read at the start), else the first list that names
+/// it. Only the other game's shots are in no list; any other file that no list names is read by no tour, and fails.
+std::vector<ShippedFile> shipped(const std::string& folder, std::string_view extension) {
+    constexpr std::string_view LEVEL_FILE = "data/level";
     const std::map<std::string, int> stages = filesWithStages();
     const std::string otherGamesShots = fmt::format("images/{}.xml", Assets::ATLAS_PELLIX_ATTACK);
     std::vector<ShippedFile> files;
-    for (const std::string& file : shipped("images", "", ".xml")) {
-        const auto stage = stages.find(file);
-        files.push_back({file, stage != stages.end() ? stage->second : 1, file == otherGamesShots});
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZUMLET_ASSETS_DIR) / folder)) {
+        const std::string file = folder + "/" + entry.path().filename().string();
+        if (!file.ends_with(extension)) continue;
+        const auto listed = stages.find(file);
+        const int stage = file.starts_with(LEVEL_FILE) ? std::atoi(file.c_str() + LEVEL_FILE.size())
+                          : listed != stages.end()     ? listed->second
+                                                       : 1;
+        files.push_back({file, std::max(stage, 1), file == otherGamesShots});
     }
-    return files;
-}
-
-/// Every shipped level file, "data/level<stage>.json"; the title's scenery, stage 0, is read at the start.
-std::vector<ShippedFile> levelFiles() {
-    constexpr std::string_view START = "level", END = ".json";
-    std::vector<ShippedFile> files;
-    for (const std::string& file : shipped("data", START, END)) {
-        const std::string name = file.substr(file.rfind('/') + 1);
-        const int stage = std::stoi(name.substr(START.size(), name.size() - START.size() - END.size()));
-        files.push_back({file, std::max(stage, 1)});
-    }
+    std::ranges::sort(files, {}, &ShippedFile::file);
     return files;
 }
 
@@ -206,11 +191,11 @@ TEST_P(DamagedFileTest, IsLoggedAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptor, DamagedFileTest,
-                         testing::Combine(testing::ValuesIn(descriptors()),
+                         testing::Combine(testing::ValuesIn(shipped("images", ".xml")),
                                           testing::Values(Damage::Missing, Damage::Halved)),
                          caseName);
-INSTANTIATE_TEST_SUITE_P(Level, DamagedFileTest,
-                         testing::Combine(testing::ValuesIn(levelFiles()),
+INSTANTIATE_TEST_SUITE_P(Data, DamagedFileTest,
+                         testing::Combine(testing::ValuesIn(shipped("data", ".json")),
                                           testing::Values(Damage::Missing, Damage::Halved)),
                          caseName);
 
