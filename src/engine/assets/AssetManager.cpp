@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/assets/PictureFile.h"
 #include "engine/runtime/Host.h"
 #include "engine/runtime/Log.h"
@@ -10,6 +12,12 @@ namespace zumlet {
 namespace {
 
 constexpr std::string_view COMPRESSED_EXTENSION = ".atf";
+
+/// A PNG goes to the GPU in bands of about this size, and no more than `BYTES_ON_THE_WAY` of all the pictures being
+/// loaded are in memory at once beside their textures.
+constexpr std::size_t BAND_BYTES = std::size_t{3} << 20;
+constexpr std::size_t BYTES_ON_THE_WAY = std::size_t{6} << 20;
+constexpr std::size_t BYTES_PER_PIXEL = 4;
 
 std::optional<Bitmap> readPicture(const Host& host, const std::string& path, bool wantPixels) {
     const auto bytes = host.readAsset(path, wantPixels ? Host::WHOLE_FILE : PICTURE_HEADER_BYTES);
@@ -42,21 +50,41 @@ struct AssetManager::Object {
     }
 };
 
-/// One file on its way. A worker fills in one of the three results; the game's thread takes it from there.
+/// One file on its way. A worker fills in one of the three results; the game's thread takes it from there. A PNG comes
+/// in bands: each worker's job reads one into `bitmap`, and the game's thread adds it to `texture`.
 struct AssetManager::File {
     std::string path;
     std::optional<Bitmap> bitmap;
+    std::unique_ptr<PngBands> bands;
+    std::optional<BandedTexture> texture;
     std::optional<AtlasDescriptor> descriptor;
     std::unique_ptr<Object> object;
+    std::size_t bytesOnTheWay = 0;  ///< What it counts for against `BYTES_ON_THE_WAY` while a worker has it.
+
+    bool isPicture() const { return !path.ends_with(".xml") && !path.ends_with(".json"); }
 
     void read(const Host& host, bool wantPixels) {
         if (path.ends_with(".xml")) {
             descriptor = readDescriptor(host, path);
         } else if (path.ends_with(".json")) {
             object = Object::read(host, path);
-        } else {
-            bitmap = readPicture(host, path, wantPixels);
+        } else if (!wantPixels) {
+            bitmap = readPicture(host, path, false);
+        } else if (auto bytes = host.readAsset(path)) {
+            bands = PngBands::open(*bytes);
+            if (bands) {
+                readBand();
+            } else {
+                bitmap = decodePicture(*bytes);
+            }
         }
+    }
+
+    /// Leaves `bitmap` empty, and lets go of the file, if it turns out to be damaged.
+    void readBand() {
+        const std::size_t rowBytes = BYTES_PER_PIXEL * bands->size().width;
+        bitmap = bands->next(static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes)));
+        if (!bitmap) bands.reset();
     }
 };
 
@@ -88,22 +116,74 @@ void AssetManager::loadQueue(Progress onProgress) {
     load->onProgress = std::move(onProgress);
     for (std::string& path : std::exchange(_queue, {})) {
         const auto file = load->files.emplace_back(std::make_shared<File>(File{.path = std::move(path)}));
-        _host.runInBackground([file, &host = _host, wantPixels = _host.hasGraphics()] { file->read(host, wantPixels); },
-                              [this, file, running = std::weak_ptr(load)] {
-                                  if (const auto alive = running.lock()) arrived(*alive, *file);
-                              });
+        if (file->isPicture() && _host.hasGraphics()) {
+            _waitingPictures.push_back({load, file});
+        } else {
+            send(load, file, [file, &host = _host, wantPixels = _host.hasGraphics()] { file->read(host, wantPixels); });
+        }
+    }
+    sendWaitingPictures();
+}
+
+void AssetManager::send(const std::shared_ptr<Load>& load, const std::shared_ptr<File>& file,
+                        std::function<void()> work) {
+    _host.runInBackground(std::move(work), [this, file, running = std::weak_ptr(load)] {
+        if (const auto alive = running.lock()) arrived(*alive, *file);
+    });
+}
+
+void AssetManager::sendWaitingPictures() {
+    while (!_waitingPictures.empty() && (_bytesOnTheWay == 0 || _bytesOnTheWay + BAND_BYTES <= BYTES_ON_THE_WAY)) {
+        const auto [load, file] = std::move(_waitingPictures.front());
+        _waitingPictures.pop_front();
+        const auto alive = load.lock();
+        if (!alive) continue;
+        _bytesOnTheWay += file->bytesOnTheWay = BAND_BYTES;
+        if (file->bands) {
+            send(alive, file, [file] { file->readBand(); });
+        } else {
+            send(alive, file, [file, &host = _host] { file->read(host, true); });
+        }
     }
 }
 
 void AssetManager::arrived(Load& load, File& file) {
-    if (file.bitmap) {
-        const auto reload = [&host = _host, path = file.path] {
-            return readPicture(host, path, true).value_or(Bitmap{});
-        };
-        load.pictures[std::string(baseName(file.path))] = Texture(std::move(*file.bitmap), _scaleFactor, reload);
-    } else if (!file.descriptor && !file.object) {
-        logError("{} is missing or damaged; skipped", file.path);
+    _bytesOnTheWay -= std::exchange(file.bytesOnTheWay, 0);
+    if (file.bitmap && file.bands) {
+        addBand(load, file);
+    } else if (file.bitmap) {
+        load.pictures[std::string(baseName(file.path))] =
+            Texture(std::move(*file.bitmap), _scaleFactor, reloader(file.path));
+        fileEnded(load);
+    } else {
+        file.texture.reset();
+        if (!file.descriptor && !file.object) logError("{} is missing or damaged; skipped", file.path);
+        fileEnded(load);
     }
+    sendWaitingPictures();
+}
+
+void AssetManager::addBand(Load& load, File& file) {
+    if (!file.texture) file.texture.emplace(file.bands->size(), reloader(file.path));
+    file.texture->add(*std::exchange(file.bitmap, std::nullopt));
+    if (file.texture->isComplete()) {
+        load.pictures[std::string(baseName(file.path))] = file.texture->finish(_scaleFactor);
+        file.texture.reset();
+        file.bands.reset();
+        fileEnded(load);
+        return;
+    }
+    const auto alive = std::ranges::find_if(_loads, [&load](const auto& running) { return running.get() == &load; });
+    const auto self = std::ranges::find_if(load.files, [&file](const auto& each) { return each.get() == &file; });
+    // Before any picture that has not begun: each one under way holds its whole file.
+    _waitingPictures.push_front({*alive, *self});
+}
+
+Texture::Reload AssetManager::reloader(const std::string& path) const {
+    return [&host = _host, path] { return readPicture(host, path, true).value_or(Bitmap{}); };
+}
+
+void AssetManager::fileEnded(Load& load) {
     if (++load.arrivedCount == load.files.size()) finish(load);
     load.onProgress(static_cast<double>(load.arrivedCount) / static_cast<double>(load.files.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -77,15 +78,27 @@ private:
     struct Load;
     struct Object;
 
+    struct WaitingPicture {
+        std::weak_ptr<Load> load;
+        std::shared_ptr<File> file;
+    };
+
+    void send(const std::shared_ptr<Load>& load, const std::shared_ptr<File>& file, std::function<void()> work);
+    void sendWaitingPictures();
     void arrived(Load& load, File& file);
+    void addBand(Load& load, File& file);
+    void fileEnded(Load& load);
     void finish(Load& load);
     void addAtlas(const File& file);
+    Texture::Reload reloader(const std::string& path) const;
 
     Host& _host;
     double _scaleFactor;
     bool _compressedTextures;
     std::vector<std::string> _queue;
     std::vector<std::shared_ptr<Load>> _loads;
+    std::deque<WaitingPicture> _waitingPictures;
+    std::size_t _bytesOnTheWay = 0;  ///< Of the pictures that workers are reading or that wait for their upload.
     std::map<std::string, Texture, std::less<>> _textures;
     Atlases _atlases;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> _objects;

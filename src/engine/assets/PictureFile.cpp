@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -107,7 +110,108 @@ bool readJpeg(File file, Bitmap& bitmap) {
                              SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * BYTES_PER_PIXEL) == 0;
 }
 
+/// The gamma that a PNG file declares for sRGB, in its units. Any other would make `decodePicture` convert colours.
+constexpr png_fixed_point SRGB_GAMMA = 45455;
+constexpr png_fixed_point GAMMA_TOLERANCE = 1000;
+
+[[noreturn]] void giveUp(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+/// Runs some steps of libpng, and tells whether it got through them: on a damaged file it jumps back here. Nothing
+/// with a destructor may be made inside `steps`, since the jump would skip it.
+template <typename Steps>
+bool survives(png_structp png, const Steps& steps) {
+    if (setjmp(png_jmpbuf(png))) return false;  // NOLINT(cert-err52-cpp): libpng reports errors only so.
+    steps();
+    return true;
+}
+
+/// Whether the low-level reader gives the colours that `decodePicture` gives: it converts none.
+bool hasPlainColours(png_structp png, png_infop info) {
+    png_fixed_point gamma = 0;
+    if (png_get_bit_depth(png, info) > 8 || png_get_valid(png, info, PNG_INFO_iCCP)) return false;
+    if (png_get_valid(png, info, PNG_INFO_sRGB) || !png_get_gAMA_fixed(png, info, &gamma)) return true;
+    return std::abs(gamma - SRGB_GAMMA) < GAMMA_TOLERANCE;
+}
+
 }  // namespace
+
+struct PngBands::Reader {
+    std::vector<std::uint8_t> file;
+    std::size_t at = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    bool failed = false;
+
+    ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    static void read(png_structp png, png_bytep into, png_size_t count) {
+        auto& reader = *static_cast<Reader*>(png_get_io_ptr(png));
+        if (count > reader.file.size() - reader.at) png_error(png, "cut short");
+        std::memcpy(into, reader.file.data() + reader.at, count);
+        reader.at += count;
+    }
+};
+
+std::unique_ptr<PngBands> PngBands::open(std::vector<std::uint8_t>& file) {
+    if (!startsWith(file, PNG_MARK)) return nullptr;
+    auto reader = std::make_unique<Reader>();
+    reader->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
+    if (!reader->png) return nullptr;
+    reader->info = png_create_info_struct(reader->png);
+    if (!reader->info) return nullptr;
+    reader->file = std::move(file);
+    png_set_read_fn(reader->png, reader.get(), Reader::read);
+
+    png_structp png = reader->png;
+    png_infop info = reader->info;
+    bool plain = false;
+    const bool readable = survives(png, [png, info, &plain] {
+        png_read_info(png, info);
+        plain = hasPlainColours(png, info) && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
+        png_set_expand(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+    });
+    const PixelSize size{static_cast<int>(png_get_image_width(png, info)),
+                         static_cast<int>(png_get_image_height(png, info))};
+    const bool fits = std::min(size.width, size.height) >= 1 && std::max(size.width, size.height) <= LARGEST_SIDE &&
+                      png_get_rowbytes(png, info) == static_cast<std::size_t>(size.width) * BYTES_PER_PIXEL;
+    if (!readable || !plain || !fits) {
+        file = std::move(reader->file);
+        return nullptr;
+    }
+    return std::unique_ptr<PngBands>(new PngBands(std::move(reader), size));
+}
+
+PngBands::PngBands(std::unique_ptr<Reader> reader, PixelSize size) : _reader(std::move(reader)), _size(size) {}
+
+PngBands::~PngBands() = default;
+
+std::optional<Bitmap> PngBands::next(int rows) {
+    Bitmap band{.width = _size.width, .height = std::clamp(rows, 1, _size.height - _rowsRead)};
+    if (_reader->failed || !hasMore()) return std::nullopt;
+    band.pixels.resize(band.byteCount());
+    png_structp png = _reader->png;
+    std::uint8_t* const pixels = band.pixels.data();
+    const std::size_t stride = std::size_t{BYTES_PER_PIXEL} * band.width;
+    const int count = band.height;
+    const bool lastBand = _rowsRead + count == _size.height;
+    png_infop info = _reader->info;
+    _reader->failed = !survives(png, [png, info, pixels, stride, count, lastBand] {
+        for (int row = 0; row < count; ++row) png_read_row(png, pixels + row * stride, nullptr);
+        // The checksum of the last block of rows, as the whole reader also checks it.
+        if (lastBand) png_read_end(png, info);
+    });
+    if (_reader->failed) return std::nullopt;
+    _rowsRead += count;
+    band.premultiply();
+    return band;
+}
 
 std::optional<Bitmap> measurePicture(File file) {
     PixelSize size;

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/gfx/Bitmap.h"
+#include "engine/runtime/Geometry.h"
 
 namespace zumlet {
 
@@ -17,5 +20,33 @@ std::optional<Bitmap> decodePicture(std::span<const std::uint8_t> file);
 
 /// A bitmap without pixels, of the size that the file's header gives: all that a game without a screen needs.
 std::optional<Bitmap> measurePicture(std::span<const std::uint8_t> file);
+
+/// Reads a PNG file a band of rows at a time, premultiplied, so that a large picture is never in memory whole. One
+/// thread at a time may use it.
+class PngBands {
+public:
+    /// Nothing unless the file is a PNG whose rows come in order (not an interlaced one), of a size that
+    /// `decodePicture` takes and with colours that it would not convert. Takes the file only when it gives a reader.
+    static std::unique_ptr<PngBands> open(std::vector<std::uint8_t>& file);
+    PngBands(const PngBands&) = delete;
+    PngBands& operator=(const PngBands&) = delete;
+    ~PngBands();
+
+    PixelSize size() const { return _size; }
+    int rowsRead() const { return _rowsRead; }
+    bool hasMore() const { return _rowsRead < _size.height; }
+
+    /// Up to `rows` further rows. Nothing if the file turns out to be damaged, and nothing from then on.
+    std::optional<Bitmap> next(int rows);
+
+private:
+    struct Reader;
+
+    explicit PngBands(std::unique_ptr<Reader> reader, PixelSize size);
+
+    std::unique_ptr<Reader> _reader;
+    PixelSize _size;
+    int _rowsRead = 0;
+};
 
 }  // namespace zumlet

@@ -71,6 +71,22 @@ void GlTexture::upload(const Bitmap& bitmap) {
     }
 }
 
+void GlTexture::reserve(PixelSize size) {
+    create(size);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void GlTexture::uploadRows(int top, const Bitmap& rows) {
+    glGetError();
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels.data());
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        logError("The GPU refused rows {} to {} of a texture of {}x{} (GL error {:#x})", top, top + rows.height,
+                 _size.width, _size.height, error);
+        release();
+    }
+}
+
 void GlTexture::allocate(PixelSize size) {
     create(size);
     glGenFramebuffers(1, &_framebuffer);

@@ -34,6 +34,11 @@ public:
     /// Logs it and stays empty if the GPU cannot take the picture.
     void upload(const Bitmap& bitmap);
 
+    /// With undefined pixels, to be filled by `uploadRows`.
+    void reserve(PixelSize size);
+    /// Rows from `top` down, as wide as the texture. Logs it and lets go of the texture if the GPU refuses them.
+    void uploadRows(int top, const Bitmap& rows);
+
     /// With undefined pixels, to be drawn into.
     void allocate(PixelSize size);
     void release();

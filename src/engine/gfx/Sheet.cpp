@@ -26,6 +26,18 @@ GlTexture* Sheet::onGpu() {
     return _texture.exists() ? &_texture : nullptr;
 }
 
+void Sheet::receiveRows(int top, const Bitmap& rows) {
+    if (top == 0 && GlContext::current().serial != 0) {
+        _lastContext = GlContext::current().serial;
+        _texture.reserve(_size);
+    }
+    if (_texture.exists()) {
+        _texture.uploadRows(top, rows);
+    } else if (!_disposed) {
+        _lastContext = 0;
+    }
+}
+
 const Texture::Painter* Sheet::takePaintJob() {
     return _painter && firstUseInContext() ? &_painter : nullptr;
 }

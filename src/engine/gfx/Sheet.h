@@ -19,6 +19,10 @@ public:
     /// The picture in the current context, reloaded if need be. None if it cannot be had.
     GlTexture* onGpu();
 
+    /// For a sheet made without pixels: its rows from `top` down. Should the context change before the last band, the
+    /// picture is reloaded whole when it is first drawn.
+    void receiveRows(int top, const Bitmap& rows);
+
     /// A painted sheet's painter, once in each context; the caller then paints `target`.
     const Texture::Painter* takePaintJob();
     GlTexture& target() { return _texture; }

@@ -56,6 +56,19 @@ Texture Texture::region(const TextureRegion& region) const {
     return piece;
 }
 
+BandedTexture::BandedTexture(PixelSize size, Texture::Reload reload)
+    : _size(size), _sheet(std::make_shared<Sheet>(Bitmap{size.width, size.height}, std::move(reload))) {}
+
+void BandedTexture::add(const Bitmap& rows) {
+    _sheet->receiveRows(_rows, rows);
+    _rows += rows.height;
+    _opaque = _opaque && rows.opaque;
+}
+
+Texture BandedTexture::finish(double scale) const {
+    return {_sheet, scale, _opaque};
+}
+
 PixelSize Texture::pixelSize() const {
     return _placement ? _placement->sheet->size() : PixelSize{};
 }

@@ -67,9 +67,31 @@ public:
     const Placement* placement() const { return _placement.get(); }
 
 private:
+    friend class BandedTexture;
+
     Texture(std::shared_ptr<Sheet> sheet, double scale, bool opaque);
 
     std::shared_ptr<const Placement> _placement;
+};
+
+/// A picture that goes to the GPU a band of rows at a time, from the top, so that it is never in memory whole beside
+/// its copy there. It is a texture once the last row is in.
+class BandedTexture {
+public:
+    BandedTexture(PixelSize size, Texture::Reload reload);
+
+    /// The next rows, as wide as the picture.
+    void add(const Bitmap& rows);
+    bool isComplete() const { return _rows >= _size.height; }
+
+    /// Shown at its size in pixels divided by `scale`.
+    Texture finish(double scale) const;
+
+private:
+    PixelSize _size;
+    std::shared_ptr<Sheet> _sheet;
+    int _rows = 0;
+    bool _opaque = true;
 };
 
 }  // namespace zumlet

@@ -38,7 +38,7 @@ public:
     virtual const Capabilities& capabilities() const = 0;
     virtual std::uint64_t randomSeed() = 0;
 
-    /// Returns when the next frame is due.
+    /// Returns when the next frame is due. Meanwhile it may run the `done` of background work that finishes.
     virtual void waitForFrame(int framesPerSecond) = 0;
 
     /// Emits what happened since the last call, and runs the `done` of background work that has finished.

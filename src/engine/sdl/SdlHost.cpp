@@ -83,7 +83,7 @@ std::uint64_t SdlHost::randomSeed() {
 
 void SdlHost::waitForFrame(int framesPerSecond) {
     _framesPerSecond = framesPerSecond;
-    std::this_thread::sleep_for(Seconds(_pacer.waitAt(secondsNow())));
+    reportFinishedFor(_pacer.waitAt(secondsNow()));
     _pacer.beginFrame(secondsNow(), framesPerSecond);
 }
 
@@ -97,6 +97,12 @@ void SdlHost::pollEvents(HostEvents& events) {
     _workers.reportFinished();
 }
 
+void SdlHost::reportFinishedFor(double seconds) {
+    // Waits are spent on the workers' results, so that a picture's next band is read while this one goes to the GPU.
+    const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(seconds));
+    _workers.reportFinishedUntil(std::chrono::steady_clock::now() + wait);
+}
+
 void SdlHost::runInBackground(std::function<void()> work, std::function<void()> done) {
     _workers.add(std::move(work), std::move(done));
 }
@@ -104,7 +110,7 @@ void SdlHost::runInBackground(std::function<void()> work, std::function<void()> 
 void SdlHost::present() {
     if (_window.isSoftware()) {  // No display sets its beat.
         glFinish();
-        std::this_thread::sleep_for(Seconds(_pacer.holdAt(secondsNow())));
+        reportFinishedFor(_pacer.holdAt(secondsNow()));
     }
     _window.present(_framesPerSecond);
     if (!std::exchange(_devicesStarted, true)) startDevices();

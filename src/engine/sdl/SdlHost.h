@@ -44,6 +44,7 @@ public:
 private:
     SdlHost();
     void startDevices();
+    void reportFinishedFor(double seconds);
     void restoreContext(HostEvents& events);
 
     Window _window;

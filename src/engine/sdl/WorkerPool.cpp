@@ -37,6 +37,16 @@ void WorkerPool::reportFinished() {
     }
 }
 
+void WorkerPool::reportFinishedUntil(std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        {
+            std::unique_lock lock(_mutex);
+            if (!_jobEnded.wait_until(lock, deadline, [this] { return !_finished.empty(); })) return;
+        }
+        reportFinished();
+    }
+}
+
 void WorkerPool::serve(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_wake.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
@@ -46,6 +56,7 @@ void WorkerPool::serve(const std::stop_token& stop) {
         job.work();
         lock.lock();
         _finished.push_back(std::move(job));
+        _jobEnded.notify_all();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -19,6 +20,9 @@ public:
     /// Calls, on the caller's thread, the `done` of every job whose work has ended.
     void reportFinished();
 
+    /// The same for every job whose work ends before `deadline`, as it ends; returns at `deadline`.
+    void reportFinishedUntil(std::chrono::steady_clock::time_point deadline);
+
 private:
     struct Job {
         std::function<void()> work;
@@ -29,6 +33,7 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
+    std::condition_variable_any _jobEnded;
     std::deque<Job> _waiting;
     std::vector<Job> _finished;
     std::vector<std::jthread> _threads;

@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <png.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/PictureFile.h"
+#include "engine/display/DisplayStage.h"
+#include "engine/display/Image.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/testhost/TestHost.h"
@@ -26,6 +32,30 @@ const Bytes PNG = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0
 constexpr std::string_view DESCRIPTOR = R"(<TextureAtlas imagePath="bugs.png">
     <SubTexture name="fly_0001" x="1" y="0" width="3" height="2"/>
     <SubTexture name="fly_0000" x="0" y="0" width="1" height="2"/></TextureAtlas>)";
+
+/// A PNG of `size` whose pixels tell where they are, with the channels of `format` (a PNG_FORMAT_ of libpng's).
+Bytes pngOf(PixelSize size, png_uint_32 format) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    image.width = static_cast<png_uint_32>(size.width);
+    image.height = static_cast<png_uint_32>(size.height);
+    image.format = format;
+    const bool colour = format & PNG_FORMAT_FLAG_COLOR;
+    const bool alpha = format & PNG_FORMAT_FLAG_ALPHA;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            pixels.push_back(static_cast<std::uint8_t>(x));
+            if (colour) pixels.insert(pixels.end(), {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y)});
+            if (alpha) pixels.push_back(static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : (x * 7 + y) % 256));
+        }
+    }
+    png_alloc_size_t bytes = 0;
+    png_image_write_get_memory_size(image, bytes, 0, pixels.data(), 0, nullptr);
+    Bytes file(bytes);
+    png_image_write_to_memory(&image, file.data(), &bytes, 0, pixels.data(), 0, nullptr);
+    file.resize(bytes);
+    return file;
+}
 
 class AssetManagerTest : public testing::Test {
 protected:
@@ -106,6 +136,97 @@ TEST(PictureFile, DecodesPremultipliedAndRefusesEveryCutFile) {
     constexpr std::size_t PNG_TRAILER = 20;  // Checksums and the end mark: every pixel has come by then.
     for (const Bytes& file : {Bytes(PNG.begin(), PNG.end() - PNG_TRAILER), astc}) {
         for (std::size_t size = 0; size < file.size(); ++size) EXPECT_FALSE(decodePicture({file.data(), size})) << size;
+    }
+}
+
+TEST(PictureFile, BandsHoldTheSamePixelsAsTheWholePicture) {
+    struct Case {
+        const char* kind;
+        png_uint_32 format;
+    };
+    for (const Case c : {Case{"colour and alpha", PNG_FORMAT_RGBA}, Case{"colour", PNG_FORMAT_RGB},
+                         Case{"grey", PNG_FORMAT_GRAY}, Case{"grey and alpha", PNG_FORMAT_GA}}) {
+        for (const int rows : {1, 7, 64}) {
+            SCOPED_TRACE(testing::Message() << c.kind << ", bands of " << rows);
+            Bytes file = pngOf({37, 50}, c.format);
+            const auto whole = decodePicture(file);
+            ASSERT_TRUE(whole);
+            const auto bands = PngBands::open(file);
+            ASSERT_TRUE(bands);
+            EXPECT_EQ(bands->size(), (PixelSize{37, 50}));
+            Bitmap joined{37, 0};
+            while (bands->hasMore()) {
+                const auto band = bands->next(rows);
+                ASSERT_TRUE(band);
+                joined.height += band->height;
+                joined.pixels.insert(joined.pixels.end(), band->pixels.begin(), band->pixels.end());
+            }
+            EXPECT_EQ(joined.pixels, whole->pixels);
+            EXPECT_FALSE(bands->next(rows));
+        }
+    }
+}
+
+TEST(PictureFile, ACutFileEndsItsBandsAndAnUnbandableOneIsLeftAlone) {
+    const Bytes whole = pngOf({64, 64}, PNG_FORMAT_RGBA);
+    for (const std::size_t size : {whole.size() / 2, whole.size() - 8}) {
+        Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        const auto bands = PngBands::open(cut);
+        ASSERT_TRUE(bands) << size;
+        std::optional<Bitmap> band;
+        while ((band = bands->next(16))) {
+        }
+        EXPECT_LT(bands->rowsRead(), 64 + (size == whole.size() - 8 ? 1 : 0)) << size;
+        EXPECT_FALSE(bands->next(16));
+    }
+    Bytes notPng = {'G', 'I', 'F', '8'};
+    EXPECT_FALSE(PngBands::open(notPng));
+    EXPECT_EQ(notPng.size(), 4U) << "a file that cannot be read in bands stays with its owner";
+}
+
+/// A picture larger than a band goes to the GPU over several frames and shows as it would whole.
+TEST(AssetManagerBands, ALargePictureArrivesOverFramesAndACutOneIsSkipped) {
+    constexpr PixelSize WINDOW{64, 64};
+    TestHost host{{.capabilities = {.screen = WINDOW}, .graphics = true}};
+    Runtime runtime{host};
+    Renderer renderer;
+    const PixelSize tall{1024, 1200};  // Five megabytes of pixels: more than a band.
+    const Bytes picture = pngOf(tall, PNG_FORMAT_RGBA);
+    host.putAsset("assets/images/tall.png", picture);
+    host.putAsset("assets/images/cut.png", Bytes(picture.begin(), picture.end() - 4096));
+    std::vector<std::string> log;
+    LogCapture capture{[&log](LogLevel, std::string_view line) { log.emplace_back(line); }};
+
+    AssetManager assets(host, 1, false);
+    assets.enqueue("assets/images/tall.png");
+    assets.enqueue("assets/images/cut.png");
+    std::vector<double> progress;
+    assets.loadQueue([&progress](double fraction) { progress.push_back(fraction); });
+    int frames = 0;
+    for (; assets.isLoading() && frames < 100; ++frames) runtime.step();
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cut.png is missing or damaged")));
+    EXPECT_FALSE(assets.getTexture("cut"));
+
+    const Texture texture = assets.getTexture("tall");
+    ASSERT_TRUE(texture);
+    DisplayStage stage{64, 64};
+    auto& image = stage.add<Image>(texture);
+    const auto expected = decodePicture(picture);
+    for (const int top : {0, 600, 1136}) {
+        SCOPED_TRACE(testing::Message() << "rows from " << top);
+        image.setPosition(-1000, -top);
+        DrawList list;
+        stage.setWindowSize(WINDOW);
+        stage.collect(list);
+        renderer.draw(list, WINDOW, 0x000000);
+        const Bitmap shown = renderer.readPixels(WINDOW);
+        // Over black, a premultiplied pixel shows as it is stored.
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{17, 40}, std::pair{23, 63}}) {
+            const std::uint32_t stored = expected->pixelAt(1000 + x, top + y) & 0xFFFFFF;
+            EXPECT_EQ(shown.pixelAt(x, y) & 0xFFFFFF, stored) << x << "," << y;
+        }
     }
 }
 
