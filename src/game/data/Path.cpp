@@ -17,7 +17,9 @@ int Path::getFramesToNextCoords() const {
 
 const StepCommands& Path::processExtraStepData() const {
     static const StepCommands none;
-    return _currentStep < stepCount() ? _pathData->steps[_currentStep].commands : none;
+    if (_currentStep >= stepCount()) return none;
+    const auto& commands = _pathData->steps[_currentStep].commands;
+    return commands ? *commands : none;
 }
 
 void Path::nextStep() {

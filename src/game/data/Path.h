@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ struct PathStep {
     double frm = 0;
     double x = 0;
     double y = 0;
-    StepCommands commands;
+    /// Null for most steps. Held apart, the commands would otherwise make up three quarters of every step.
+    std::unique_ptr<const StepCommands> commands;
 };
 
 enum class PathType { independent, followScroll };

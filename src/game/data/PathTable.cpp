@@ -125,12 +125,15 @@ PathData readPath(const json& source, double scale, const PathTable& table) {
     PathData path;
     path.pathID = textAt(source, "pathID");
     path.type = textAt(source, "type") == "B" ? PathType::followScroll : PathType::independent;
+    path.steps.reserve(source["steps"].size());
     for (const json& step : source["steps"]) {
         path.steps.push_back({
             step["frm"].get<double>(),
             step["x"].get<double>() * scale,
             step["y"].get<double>() * scale,
-            step.contains("data") ? parseCommands(textAt(step, "data"), table, path.pathID) : StepCommands(),
+            step.contains("data")
+                ? std::make_unique<const StepCommands>(parseCommands(textAt(step, "data"), table, path.pathID))
+                : nullptr,
         });
     }
     return path;
