@@ -179,6 +179,27 @@ TEST_F(MainGooglePlayTest, WithoutAServerTheBoardsAreOnTheDeviceAndTheirViewSusp
     EXPECT_TRUE(!view() && game().menu->isVisible);
 }
 
+TEST_F(MainGooglePlayTest, BackFromTheBoardsTheMenuHoldsTheBossCountdown) {
+    settings = {"", "", "", ""};
+    signIn();
+    loseAGameWith(700);
+    ASSERT_TRUE(enterStage(2));
+    wait(3);
+    press('Z');  // Away with the first vertical stage's instructions.
+    wait(2);
+    ASSERT_FALSE(game().GUI->_fsHolder.holdsGame());
+    chooseInMenu(texts().SHOW_LEADERBOARDS);
+    ASSERT_TRUE(view());
+    press(key::ESCAPE);
+    ASSERT_TRUE(!view() && game().menu->isVisible);
+    const int secondsLeft = game().gameVars.timer;
+    wait(5);
+    EXPECT_EQ(game().gameVars.timer, secondsLeft) << "the countdown ran behind the menu";
+    press(key::ESCAPE);
+    wait(3);
+    EXPECT_LT(game().gameVars.timer, secondsLeft) << "the countdown goes on with the game";
+}
+
 TEST_F(MainGooglePlayTest, AShortGameIsReported) {
     settings = {"", "", server.address(), "7"};
     start();
