@@ -134,9 +134,10 @@ void AssetManager::send(const std::shared_ptr<Load>& load, const std::shared_ptr
 
 void AssetManager::sendWaitingPictures() {
     while (!_waitingPictures.empty() && (_bytesOnTheWay == 0 || _bytesOnTheWay + BAND_BYTES <= BYTES_ON_THE_WAY)) {
-        const auto [load, file] = std::move(_waitingPictures.front());
+        const WaitingPicture next = std::move(_waitingPictures.front());
         _waitingPictures.pop_front();
-        const auto alive = load.lock();
+        const auto alive = next.load.lock();
+        const auto& file = next.file;
         if (!alive) continue;
         _bytesOnTheWay += file->bytesOnTheWay = BAND_BYTES;
         if (file->bands) {
