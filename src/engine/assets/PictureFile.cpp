@@ -193,8 +193,8 @@ PngBands::PngBands(std::unique_ptr<Reader> reader, PixelSize size) : _reader(std
 PngBands::~PngBands() = default;
 
 std::optional<Bitmap> PngBands::next(int rows) {
-    Bitmap band{.width = _size.width, .height = std::clamp(rows, 1, _size.height - _rowsRead)};
     if (_reader->failed || !hasMore()) return std::nullopt;
+    Bitmap band{.width = _size.width, .height = std::clamp(rows, 1, _size.height - _rowsRead)};
     band.pixels.resize(band.byteCount());
     png_structp png = _reader->png;
     std::uint8_t* const pixels = band.pixels.data();
