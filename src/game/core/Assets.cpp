@@ -97,7 +97,9 @@ void Assets::getLoadProgress(double progress) {
 }
 
 Texture Assets::getTexture(std::string_view name) const {
-    for (const std::string_view ending : {"", "0000", " instance 10000"}) {
+    // The plain name first, without a string made for it: it finds nearly every texture, every frame of the scenery.
+    if (Texture texture = assetsManager.getTexture(name)) return texture;
+    for (const std::string_view ending : {"0000", " instance 10000"}) {
         if (Texture texture = assetsManager.getTexture(std::string(name).append(ending))) return texture;
     }
     logError("ERROR: Texture {} NOT FOUND... ERROR", name);

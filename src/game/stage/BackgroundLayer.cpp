@@ -37,13 +37,6 @@ double parallaxOf(double depth) {
     return std::abs(depth - GameVars::PLAYER_BG_DEPTH) <= 1 ? GameVars::PLAYER_BG_DEPTH : depth;
 }
 
-/// The plain name first, which finds nearly every picture and, unlike the other endings, needs no string made.
-Texture findTexture(std::string_view asset) {
-    const Assets& assets = *Main::instance().assets;
-    if (Texture texture = assets.assetsManager.getTexture(asset)) return texture;
-    return assets.getTexture(asset);
-}
-
 }  // namespace
 
 std::unique_ptr<BackgroundLayer> BackgroundLayer::build(const StageItemData& item, Point offset) {
@@ -68,7 +61,7 @@ BackgroundLayer::BackgroundLayer() : GameObject("scenario") {
 
 bool BackgroundLayer::reuse(const StageItemData& item, Point offset) {
     if (!_reusable || !isSinglePicture(item)) return false;
-    const Texture texture = findTexture(item.asset);
+    const Texture texture = Main::instance().assets->getTexture(item.asset);
     if (!texture) return false;
     resetLook();
     place(item, offset);
@@ -115,7 +108,7 @@ BackgroundLayer::TileRun BackgroundLayer::planRun(int lengthToFill, double textu
 }
 
 bool BackgroundLayer::addTiles(const StageItemData& item, const BackgroundItemData& fill) {
-    const Texture texture = findTexture(_asset);
+    const Texture texture = Main::instance().assets->getTexture(_asset);
     if (!texture) return false;
     _constantLoop = fill.constantLoop;
     _columns = planRun(fill.widthToFill, texture.width(), _constantLoop);
