@@ -17,7 +17,6 @@ constexpr std::string_view COMPRESSED_EXTENSION = ".atf";
 /// loaded are in memory at once beside their textures.
 constexpr std::size_t BAND_BYTES = std::size_t{3} << 20;
 constexpr std::size_t BYTES_ON_THE_WAY = std::size_t{6} << 20;
-constexpr std::size_t BYTES_PER_PIXEL = 4;
 
 std::optional<Bitmap> readPicture(const Host& host, const std::string& path, bool wantPixels) {
     const auto bytes = host.readAsset(path, wantPixels ? Host::WHOLE_FILE : PICTURE_HEADER_BYTES);
@@ -82,7 +81,7 @@ struct AssetManager::File {
 
     /// Leaves `bitmap` empty, and lets go of the file, if it turns out to be damaged.
     void readBand() {
-        const std::size_t rowBytes = BYTES_PER_PIXEL * bands->size().width;
+        const std::size_t rowBytes = Bitmap{.width = bands->size().width, .height = 1}.byteCount();
         bitmap = bands->next(static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes)));
         if (!bitmap) bands.reset();
     }
@@ -128,7 +127,7 @@ void AssetManager::loadQueue(Progress onProgress) {
 void AssetManager::send(const std::shared_ptr<Load>& load, const std::shared_ptr<File>& file,
                         std::function<void()> work) {
     _host.runInBackground(std::move(work), [this, file, running = std::weak_ptr(load)] {
-        if (const auto alive = running.lock()) arrived(*alive, *file);
+        if (const auto alive = running.lock()) arrived(alive, file);
     });
 }
 
@@ -148,10 +147,12 @@ void AssetManager::sendWaitingPictures() {
     }
 }
 
-void AssetManager::arrived(Load& load, File& file) {
+void AssetManager::arrived(const std::shared_ptr<Load>& running, const std::shared_ptr<File>& arriving) {
+    Load& load = *running;
+    File& file = *arriving;
     _bytesOnTheWay -= std::exchange(file.bytesOnTheWay, 0);
     if (file.bitmap && file.bands) {
-        addBand(load, file);
+        addBand(running, arriving);
     } else if (file.bitmap) {
         load.pictures[std::string(baseName(file.path))] =
             Texture(std::move(*file.bitmap), _scaleFactor, reloader(file.path));
@@ -164,7 +165,9 @@ void AssetManager::arrived(Load& load, File& file) {
     sendWaitingPictures();
 }
 
-void AssetManager::addBand(Load& load, File& file) {
+void AssetManager::addBand(const std::shared_ptr<Load>& running, const std::shared_ptr<File>& arriving) {
+    Load& load = *running;
+    File& file = *arriving;
     if (!file.texture) file.texture.emplace(file.bands->size(), reloader(file.path));
     file.texture->add(*std::exchange(file.bitmap, std::nullopt));
     if (file.texture->isComplete()) {
@@ -174,10 +177,8 @@ void AssetManager::addBand(Load& load, File& file) {
         fileEnded(load);
         return;
     }
-    const auto alive = std::ranges::find_if(_loads, [&load](const auto& running) { return running.get() == &load; });
-    const auto self = std::ranges::find_if(load.files, [&file](const auto& each) { return each.get() == &file; });
     // Before any picture that has not begun: each one under way holds its whole file.
-    _waitingPictures.push_front({*alive, *self});
+    _waitingPictures.push_front({running, arriving});
 }
 
 Texture::Reload AssetManager::reloader(const std::string& path) const {

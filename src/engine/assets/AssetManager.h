@@ -85,8 +85,8 @@ private:
 
     void send(const std::shared_ptr<Load>& load, const std::shared_ptr<File>& file, std::function<void()> work);
     void sendWaitingPictures();
-    void arrived(Load& load, File& file);
-    void addBand(Load& load, File& file);
+    void arrived(const std::shared_ptr<Load>& running, const std::shared_ptr<File>& arriving);
+    void addBand(const std::shared_ptr<Load>& running, const std::shared_ptr<File>& arriving);
     void fileEnded(Load& load);
     void finish(Load& load);
     void addAtlas(const File& file);
