@@ -33,7 +33,7 @@ void WorkerPool::reportFinished() {
     for (Job& job : finished) {
         job.done();
         job = {};
-        trimHeap();  // The next job may not fit into the hole that this one's picture has left.
+        trimHeap();  // A job frees many blocks too small to be mapped on their own: files, decoders, parsed levels.
     }
 }
 
