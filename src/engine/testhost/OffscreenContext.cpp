@@ -37,6 +37,22 @@ bool Screenshot::savePng(const std::string& path) const {
     return saved;
 }
 
+std::optional<Screenshot> Screenshot::loadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!surface) return std::nullopt;
+    Screenshot shot{{surface->w, surface->h}, {}};
+    shot.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                  static_cast<std::ptrdiff_t>(row) * surface->pitch);
+        for (int column = 0; column < surface->w; ++column) shot.pixels.push_back(line[column] & 0xFFFFFF);
+    }
+    SDL_FreeSurface(surface);
+    return shot;
+}
+
 OffscreenContext::OffscreenContext(PixelSize size) : _size(size) {
     // clang-format off
     constexpr EGLint wanted[] = {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Screenshot {
 
     std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * size.width + x); }
     bool savePng(const std::string& path) const;
+    /// Nothing if the file is missing or is not a picture.
+    static std::optional<Screenshot> loadPng(const std::string& path);
 };
 
 /// A current OpenGL ES 2 context that draws into memory. It needs no display and no GPU. Throws if there is none.

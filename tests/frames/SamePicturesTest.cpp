@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Comparison.h"
+#include "game/data/GameVars.h"
+#include "harness/GameHarness.h"
+
+namespace zumlet {
+namespace {
+
+/// The same seed, screen and frame give the same picture; a change to the drawing may move it only as far as nobody
+/// can see.
+constexpr double LEAST_DECIBELS = 40;
+constexpr PixelSize SCREEN{1280, 720};
+constexpr std::uint64_t SEED = 16;
+constexpr int TITLE = 0;
+constexpr int SHOOT = 'Z';
+
+struct Frame {
+    const char* name;
+    int stage;  ///< Or the title screen.
+    int frame;  ///< Counted from the first frame of the stage or the title screen, at 60 frames a second.
+};
+
+void PrintTo(const Frame& frame, std::ostream* out) {
+    *out << frame.name;
+}
+
+// clang-format off
+constexpr Frame FRAMES[] = {
+    {"title",     TITLE,  150},
+    {"prelude",   1,      700},
+    {"fields",    3,     1300},
+    {"cave",      6,     1700},
+    {"forest",    12,    1300},
+    {"boss",      14,    4400},
+    {"water",     15,     900},
+    {"vertical",  16,     900},
+    {"swamp",     17,    1300},
+    {"night",     19,    1300},
+    {"darkness",  22,    1300},
+};
+// clang-format on
+
+bool asked(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value && std::string(value) != "0";
+}
+
+Screenshot render(const Frame& frame) {
+    GameHarness harness({.capabilities = {.screen = SCREEN}, .seed = SEED, .graphics = true});
+    harness.boot();
+    Main& game = harness.game();
+    EXPECT_EQ(game.runtime.frameRate(), GameVars::ORIGINAL_FPS);
+    EXPECT_TRUE(GameVars::allowHD);
+    GameVars::invinciblePlayer = true;
+    game.gameVars.gameStats.secretLevelEnabled = true;
+    if (frame.stage != TITLE) {
+        EXPECT_TRUE(harness.enterStage(frame.stage));
+        harness.host.pressKey(SHOOT);  // The bee holds still and fires, so that shots, hits and sparks are drawn too.
+    }
+    harness.step(frame.frame);
+    game.draw();
+    EXPECT_TRUE(harness.errors.empty()) << harness.errors.front();
+    return harness.host.screenshot();
+}
+
+void saveComparison(const std::string& name, const Screenshot& expected, const Screenshot& actual) {
+    const std::filesystem::path folder = ZUMLET_FRAMES_OUTPUT;
+    std::filesystem::create_directories(folder);
+    for (const auto& [suffix, picture] : {std::pair{"", actual},
+                                          {"-difference", difference(expected, actual)},
+                                          {"-beside-reference", sideBySide(expected, actual)}}) {
+        const std::string path = (folder / (name + suffix + ".png")).string();
+        EXPECT_TRUE(picture.savePng(path)) << path;
+    }
+    std::printf("compare in %s/%s-*.png\n", folder.c_str(), name.c_str());
+}
+
+class SamePictures : public testing::TestWithParam<Frame> {};
+
+TEST_P(SamePictures, AsTheReference) {
+    const Frame& frame = GetParam();
+    const std::string reference = std::string(ZUMLET_FRAMES_REFERENCES) + "/" + frame.name + ".png";
+    const Screenshot actual = render(frame);
+    if (asked("ZUMLET_RECORD_FRAMES")) {
+        ASSERT_TRUE(actual.savePng(reference)) << reference;
+        GTEST_SKIP() << "recorded " << reference;
+    }
+    const auto expected = Screenshot::loadPng(reference);
+    ASSERT_TRUE(expected) << "no reference picture " << reference;
+    const double decibels = peakSignalToNoise(*expected, actual);
+    std::printf("%s, stage %d, frame %d: PSNR %s\n", frame.name, frame.stage, frame.frame,
+                std::isinf(decibels) ? "infinite (the same pixels)" : fmt::format("{:.1f} dB", decibels).c_str());
+    EXPECT_GE(decibels, LEAST_DECIBELS) << frame.name;
+    if (decibels < LEAST_DECIBELS || asked("ZUMLET_SAVE_FRAMES")) saveComparison(frame.name, *expected, actual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, SamePictures, testing::ValuesIn(FRAMES),
+                         [](const testing::TestParamInfo<Frame>& shown) { return std::string(shown.param.name); });
+
+TEST(PeakSignalToNoise, MeasuresTheMeanSquareOfEveryColour) {
+    const Screenshot grey{{2, 1}, {0x808080, 0x808080}};
+    EXPECT_TRUE(std::isinf(peakSignalToNoise(grey, grey)));
+    // One colour of one pixel off by 255: the mean square is 255^2 / 6.
+    EXPECT_NEAR(peakSignalToNoise({{2, 1}, {0, 0}}, {{2, 1}, {0, 0xFF}}), 10 * std::log10(6.0), 1e-9);
+    EXPECT_EQ(peakSignalToNoise(grey, {{1, 2}, {0x808080, 0x808080}}), 0);
+    EXPECT_EQ(difference({{1, 1}, {0x102030}}, {{1, 1}, {0x112010}}).pixels[0], 0x0800FFU);
+    EXPECT_EQ(sideBySide({{1, 1}, {1}}, {{1, 1}, {2}}).pixels, (std::vector<std::uint32_t>{1, 2}));
+}
+
+}  // namespace
+}  // namespace zumlet
