@@ -11,13 +11,20 @@ namespace zumlet {
 namespace {
 
 constexpr int FRAMES_BETWEEN_PRESSES = 20;
-constexpr int LONGEST_STAGE_FRAMES = 5 * 60 * GameVars::ORIGINAL_FPS;
+constexpr int LONGEST_STAGE_SECONDS = 5 * 60;
 
 }  // namespace
 
-Driver::Driver() : _host(SdlHost::open({.title = "Zumlet", .iconPng = builtInFile("icon.png")})) {
+Driver::Driver(bool highDetail) : _host(SdlHost::open({.title = "Zumlet", .iconPng = builtInFile("icon.png")})) {
     if (!_host) throw std::runtime_error("a display is needed");
     _game = Main::launch(*_host, gameFactories());
+    if (GameVars::allowHD != highDetail) {
+        showUntilTitle();
+        GameVars::allowHD = highDetail;
+        _game->saveConfig();
+        _game.reset();
+        _game = Main::launch(*_host, gameFactories());
+    }
     GameVars::invinciblePlayer = true;
 }
 
@@ -48,7 +55,8 @@ void Driver::showUntilStage(int level) {
 }
 
 bool Driver::isPlayingStage() const {
-    return _game->isInStage() && !_game->hasPendingState() && _stageFrames < LONGEST_STAGE_FRAMES;
+    return _game->isInStage() && !_game->hasPendingState() &&
+           _stageFrames < LONGEST_STAGE_SECONDS * _game->runtime.frameRate();
 }
 
 void Driver::useKeys() {

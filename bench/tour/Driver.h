@@ -14,10 +14,12 @@ namespace zumlet {
 /// invincible pilot at the keys.
 class Driver {
 public:
-    /// Throws when there is no display.
-    Driver();
+    /// Throws when there is no display. At low detail the game is started twice, as a player who chose it in the
+    /// menu would: the setting takes effect at the next start.
+    explicit Driver(bool highDetail = true);
 
     Main& game() { return *_game; }
+    const Main& game() const { return *_game; }
 
     /// One frame that nobody sees, at once.
     void skip();

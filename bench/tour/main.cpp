@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -13,24 +14,38 @@
 #include "LaunchClock.h"
 #include "engine/gfx/Renderer.h"
 #include "game/core/Assets.h"
+#include "game/core/Menu.h"
 #include "game/stage/InGame.h"
 
 namespace zumlet {
 namespace {
 
-constexpr auto USAGE = "usage: tour title | memory | stages [N...] | whole-stages [N...]\n";
+constexpr auto USAGE =
+    "usage: tour [low] title | memory | stages [N...] | whole-stages [N...] | screens\n"
+    "  low: at low detail, as a player who chose it\n";
 
 // A sampled stage is shown for a quarter of a second in every six, and all through its closing fade.
-constexpr int SAMPLE_FRAMES = 15;
-constexpr int SAMPLE_PERIOD = 360;
+constexpr double SAMPLE_SECONDS = 0.25;
+constexpr double SAMPLE_PERIOD_SECONDS = 6;
 constexpr int CAMPAIGN_PASSES = 3;
+constexpr double TITLE_SECONDS = 5;
+constexpr double MENU_PAGE_SECONDS = 2;
 
-struct StageFigures {
+// Every page of the menu that the title screen reaches, in the order of its main page.
+constexpr const char* MENU_PAGES[] = {Menu::MAIN_SCREEN, "controllers", "Audio", "Graphics",        "help",
+                                      "cheat",           "statsPage",   "exit",  Menu::WORLD_SCREEN};
+
+struct Figures {
     std::vector<double> intervals;
     std::vector<double> frameTimes;
     double processorTime = 0;
     double mostScreens = 0;
     int mostDrawCalls = 0;
+
+    double rate() const {
+        return 1000.0 * std::ssize(intervals) / std::accumulate(intervals.begin(), intervals.end(), 0.0);
+    }
+    double processorTimeAFrame() const { return processorTime / std::ssize(frameTimes); }
 };
 
 double percentile(std::vector<double> values, double percent) {
@@ -38,11 +53,16 @@ double percentile(std::vector<double> values, double percent) {
     return values.empty() ? 0 : values[truncate(std::ceil(static_cast<double>(values.size()) * percent / 100)) - 1];
 }
 
-void showSample(Driver& driver, int frames, StageFigures& figures) {
+int framesOf(const Driver& driver, double seconds) {
+    return roundHalfUp(seconds * driver.game().runtime.frameRate());
+}
+
+/// Shows frames at the game's pace while `going` holds, at most that many.
+void showSample(Driver& driver, int frames, const std::function<bool()>& going, Figures& figures) {
     const double processorBefore = processorMilliseconds();
     double lastShown = 0;
     driver.waitForFrame();  // Time has passed unseen, so this one returns at once and sets the beat.
-    for (int frame = 0; frame < frames && driver.isPlayingStage(); ++frame) {
+    for (int frame = 0; frame < frames && going(); ++frame) {
         if (frame > 0) driver.waitForFrame();
         const double begun = wallMilliseconds();
         driver.show();
@@ -56,13 +76,16 @@ void showSample(Driver& driver, int frames, StageFigures& figures) {
     figures.processorTime += processorMilliseconds() - processorBefore;
 }
 
-StageFigures playStage(Driver& driver, bool whole) {
+Figures playStage(Driver& driver, bool whole) {
     const auto& stage = static_cast<const InGame&>(*driver.game().state());
-    StageFigures figures;
+    const auto playing = [&driver] { return driver.isPlayingStage(); };
+    const int sampleFrames = framesOf(driver, SAMPLE_SECONDS);
+    const int samplePeriod = framesOf(driver, SAMPLE_PERIOD_SECONDS);
+    Figures figures;
     while (driver.isPlayingStage()) {
-        showSample(driver, whole || stage.hasFilter() ? std::numeric_limits<int>::max() : SAMPLE_FRAMES, figures);
-        for (int frame = SAMPLE_FRAMES; frame < SAMPLE_PERIOD && driver.isPlayingStage() && !stage.hasFilter();
-             ++frame) {
+        showSample(driver, whole || stage.hasFilter() ? std::numeric_limits<int>::max() : sampleFrames, playing,
+                   figures);
+        for (int frame = sampleFrames; frame < samplePeriod && driver.isPlayingStage() && !stage.hasFilter(); ++frame) {
             driver.skip();
         }
     }
@@ -77,15 +100,41 @@ void measureStages(Driver& driver, const std::vector<int>& levels, bool whole) {
         const double asked = wallMilliseconds();
         driver.showUntilStage(level);
         const double loadTime = wallMilliseconds() - asked;
-        const auto [intervals, frameTimes, processorTime, screens, drawCalls] = playStage(driver, whole);
-        const double rate = 1000.0 * std::ssize(intervals) / std::accumulate(intervals.begin(), intervals.end(), 0.0);
+        const Figures figures = playStage(driver, whole);
         fmt::print("| {} | {:.0f} | {} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {} |\n", level, loadTime,
-                   frameTimes.size(), rate, percentile(intervals, 99), percentile(frameTimes, 100),
-                   processorTime / std::ssize(frameTimes), screens, drawCalls);
+                   figures.frameTimes.size(), figures.rate(), percentile(figures.intervals, 99),
+                   percentile(figures.frameTimes, 100), figures.processorTimeAFrame(), figures.mostScreens,
+                   figures.mostDrawCalls);
         std::fflush(stdout);
         driver.game().gotoTitleScreen();
         driver.showUntilTitle();
     }
+}
+
+/// The title screen on its own, then each page of the menu over it, sliding in and standing.
+void measureScreens(Driver& driver) {
+    fmt::print(
+        "| screen | frames | fps | 99% interval ms | longest frame ms | CPU ms a frame | most screens painted "
+        "| most draw calls |\n|---|---|---|---|---|---|---|---|\n");
+    Menu& menu = *driver.game().menu;
+    const auto report = [](std::string_view screen, const Figures& figures) {
+        fmt::print("| {} | {} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {} |\n", screen, figures.frameTimes.size(),
+                   figures.rate(), percentile(figures.intervals, 99), percentile(figures.frameTimes, 100),
+                   figures.processorTimeAFrame(), figures.mostScreens, figures.mostDrawCalls);
+        std::fflush(stdout);
+    };
+    const auto always = [] { return true; };
+    Figures title;
+    showSample(driver, framesOf(driver, TITLE_SECONDS), always, title);
+    report("title", title);
+    menu.revealMenu(true);
+    for (const char* page : MENU_PAGES) {
+        menu.navigator().showScreen(page);
+        Figures figures;
+        showSample(driver, framesOf(driver, MENU_PAGE_SECONDS), always, figures);
+        report(fmt::format("menu: {}", page), figures);
+    }
+    menu.revealMenu(false);
 }
 
 void measureMemory(Driver& driver) {
@@ -101,7 +150,7 @@ void measureMemory(Driver& driver) {
             // Loading goes at its true pace, since that decides how many pictures wait in memory together.
             const bool loading = !game.assets->loaded;
             if (loading) driver.waitForFrame();
-            loading || frame % SAMPLE_PERIOD == 0 ? driver.show() : driver.skip();
+            loading || frame % framesOf(driver, SAMPLE_PERIOD_SECONDS) == 0 ? driver.show() : driver.skip();
             if (!game.isInStage()) continue;
             lastStage = game.gameVars.currentLevel;
             if (!driver.isPlayingStage()) game.gotoNextInterlude();
@@ -114,8 +163,8 @@ void measureMemory(Driver& driver) {
     }
 }
 
-int tour(std::string_view mode, std::vector<int> levels) {
-    if (mode != "title" && mode != "memory" && mode != "stages" && mode != "whole-stages") {
+int tour(std::string_view mode, bool highDetail, std::vector<int> levels) {
+    if (mode != "title" && mode != "memory" && mode != "stages" && mode != "whole-stages" && mode != "screens") {
         std::fputs(USAGE, stderr);
         return EXIT_FAILURE;
     }
@@ -123,13 +172,15 @@ int tour(std::string_view mode, std::vector<int> levels) {
         levels.resize(StagesData::LAST_STAGE);
         std::iota(levels.begin(), levels.end(), 1);
     }
-    Driver driver;
+    Driver driver(highDetail);
     driver.showUntilTitle();
     driver.game().gameVars.gameStats.secretLevelEnabled = true;
     if (mode == "title") {
         fmt::print("{:.0f}\n", millisecondsSinceLaunch());
     } else if (mode == "memory") {
         measureMemory(driver);
+    } else if (mode == "screens") {
+        measureScreens(driver);
     } else {
         measureStages(driver, levels, mode == "whole-stages");
     }
@@ -141,9 +192,12 @@ int tour(std::string_view mode, std::vector<int> levels) {
 
 int main(int argc, char** argv) {
     try {
+        std::vector<std::string_view> words(argv + 1, argv + argc);
+        const bool lowDetail = !words.empty() && words.front() == "low";
+        if (lowDetail) words.erase(words.begin());
         std::vector<int> levels;
-        for (int i = 2; i < argc; ++i) levels.push_back(std::stoi(argv[i]));
-        return zumlet::tour(argc > 1 ? argv[1] : "", levels);
+        for (std::size_t i = 1; i < words.size(); ++i) levels.push_back(std::stoi(std::string(words[i])));
+        return zumlet::tour(words.empty() ? "" : words.front(), !lowDetail, levels);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tour: {}\n", failure.what());
         return EXIT_FAILURE;
