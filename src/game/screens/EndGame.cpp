@@ -127,9 +127,12 @@ void EndGame::writeShortRoll() {
 }
 
 void EndGame::initFunctionality() {
-    // An advert may have left the touch pad without a width.
-    game()._touchPad->setWidth(GameVars::SCREEN_X);
-    game()._touchPad->setHeight(GameVars::SCREEN_Y_KEEP_RATIO);
+    // An advert may have left the touch pad without a width. Without a touch screen it stays at none: only the title
+    // screen of a touch screen gives it back, and until then it would take every click.
+    if (GameVars::touchPadEnabled) {
+        game()._touchPad->setWidth(GameVars::SCREEN_X);
+        game()._touchPad->setHeight(GameVars::SCREEN_Y_KEEP_RATIO);
+    }
     game().GUI->hideMessage();
 }
 

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "game/core/Assets.h"
+#include "game/core/Menu.h"
 #include "game/data/Language.h"
 #include "game/screens/AfterStageTest.h"
+#include "game/screens/Welcome.h"
 
 namespace zumlet {
 namespace {
@@ -88,6 +90,19 @@ TEST_F(EndGameTest, TheTitleLetsGoOfTheSunriseAndTheNextEndingHasItAgain) {
         framesToGameOver();
         ASSERT_TRUE(runToTitleScreen());
         EXPECT_FALSE(sunriseLoaded());
+    }
+}
+
+TEST_F(EndGameTest, AfterEitherEndingTheMouseStillWorksTheTitleScreen) {
+    for (const int difficulty : {GameVars::LEVEL_EASY, GameVars::LEVEL_NORMAL}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
+        finishCampaign(difficulty);
+        framesToGameOver();
+        ASSERT_TRUE(runToTitleScreen());
+        wait(7);
+        tap(state<Welcome>()->mainHolder->optionsBtn);
+        EXPECT_TRUE(game().menu->isVisible);
+        game().revealMenu(false);
     }
 }
 
