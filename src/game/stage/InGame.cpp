@@ -26,6 +26,9 @@ constexpr int POLLEN_LESSON_STAGE = 2;
 constexpr int LAST_STAGE_WITHOUT_ADVERT = 10;
 constexpr int WATER_STAGE = 15;  // Its ripples are filter enough.
 
+/// A crash sounds from anywhere between the two speakers, with even odds.
+constexpr double CRASH_PAN_LEFT = -1, CRASH_PAN_SPREAD = 2;
+
 constexpr double ENTRY_SECONDS = 1;
 constexpr int SECONDS_BEFORE_LEAVING = 1;
 constexpr int SECONDS_BEFORE_FULL_SPEED = 2;
@@ -179,7 +182,7 @@ void InGame::releaseExtraParticlesAt(int id, double time, int posX, int posY) {
 void InGame::setCamShake(int shakeCamera, bool playFX) {
     _shakeCamera = shakeCamera;
     if (_shakeCamera <= 0) setCameraPosition({});
-    if (playFX) _game.fxPlayer->play("boom", Random::range(-1, 1));
+    if (playFX) _game.fxPlayer->play("boom", CRASH_PAN_LEFT + Random::next() * CRASH_PAN_SPREAD);
 }
 
 void InGame::shakeCamera() {

@@ -90,8 +90,10 @@ void InGameVertical::timerPause() {
     if (_bossEnemy) _bossEnemy->timerPause();
 }
 
+/// Closing the menu calls this too. While the bee is away after a death the countdown waits for its entry flight, or
+/// the pause would cost the player the seconds of the fall.
 void InGameVertical::timerStart() {
-    if (_bossEnemy) _bossEnemy->timerStart();
+    if (_bossEnemy && player->isReady()) _bossEnemy->timerStart();
 }
 
 void InGameVertical::killTimer() {
@@ -121,7 +123,10 @@ void InGameVertical::restoreEnemies() {
 
 void InGameVertical::destroyEnemies() {
     for (const auto& enemy : _poolSystem->_enemyPool) enemy->totalDie();
-    for (const auto& shot : _poolSystem->_enemyShotPool) shot->disableByHit();
+    // Only a shot in the air is shot down for points; an idle one was never fired.
+    for (const auto& shot : _poolSystem->_enemyShotPool) {
+        if (shot->_inUse) shot->disableByHit();
+    }
 }
 
 void InGameVertical::startEmptyingEnergyBar() {

@@ -5,7 +5,6 @@
 #include "game/actors/PlayerShot.h"
 #include "game/core/Category.h"
 #include "game/stage/InGame.h"
-#include "game/util/CustomVector.h"
 
 namespace zumlet {
 namespace {
@@ -19,7 +18,8 @@ ObstacleLayer::ObstacleLayer(InGame& stage, const CollisionEventData& item, Poin
     : SensorObject("hit", item.w, item.h, FILTER), parallaxDepth(item.depth), _stage(stage) {
     updateCallEnabled = visible = false;
     setPosition(item.x - offset.x, item.y - offset.y);
-    setRotationDegrees(CustomVector::degreesToRadiansAlt(item.rotation));
+    // Turned as far as the picture that it lies in.
+    setRotationDegrees(item.rotation);
 }
 
 void ObstacleLayer::beginContact(SensorObject& other) {

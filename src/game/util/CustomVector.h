@@ -36,9 +36,6 @@ struct CustomVector {
 
     static constexpr double radiansToDegrees(double radians) { return radians * RADIANS_TO_DEGREES; }
 
-    /// Takes a quarter turn, in radians, off a value that is not itself scaled.
-    static constexpr double degreesToRadiansAlt(double value) { return value - 90 * DEGREES_TO_RADIANS; }
-
     static double getDistance(double vx, double vy) { return std::sqrt(vx * vx + vy * vy); }
 
     /// The nearest heading within 30 degrees of the horizontal, on the side that `degrees` (0 to 360) leans to.

@@ -97,5 +97,29 @@ TEST_F(EventSystemTest, AnObstacleStopsShotsKillsTheBeeAndIsDropped) {
     EXPECT_TRUE(runUntil([this] { return stage().bg->obstacles.empty(); }));
 }
 
+TEST_F(EventSystemTest, AnObstacleIsTurnedAsFarAsItsItemSays) {
+    const struct {
+        int rot;
+        double width, height;
+    } CASES[] = {{0, 200, 20}, {90, 20, 200}, {30, 183.2, 117.3}, {-45, 155.6, 155.6}};
+    const auto heightOf = [](std::size_t i) { return 120.0 + 160.0 * static_cast<double>(i); };
+    std::vector<Json> items;
+    for (std::size_t i = 0; i < std::size(CASES); ++i) {
+        items.push_back(
+            item("collision", {{"d", 17}, {"x", 1300}, {"y", heightOf(i)}, {"asset", "rock"}, {"rot", CASES[i].rot}}));
+    }
+    items.push_back(item("references", {{"asset", "rock"}, {"w", 200}, {"h", 20}}));
+    open(MEADOW, items);
+    ASSERT_EQ(stage().bg->obstacles.size(), std::size(CASES));
+    for (std::size_t i = 0; i < std::size(CASES); ++i) {
+        SCOPED_TRACE(testing::Message() << "turned by " << CASES[i].rot);
+        const auto& all = stage().bg->obstacles;
+        const auto box = std::ranges::find_if(all, [&](const auto& obstacle) { return obstacle->y == heightOf(i); });
+        ASSERT_NE(box, all.end());
+        EXPECT_NEAR((*box)->sensorBounds().width, CASES[i].width, 0.5);
+        EXPECT_NEAR((*box)->sensorBounds().height, CASES[i].height, 0.5);
+    }
+}
+
 }  // namespace
 }  // namespace zumlet

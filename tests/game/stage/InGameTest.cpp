@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "StageTest.h"
 #include "game/actors/TimerBoss.h"
 #include "game/data/Language.h"
@@ -143,6 +145,63 @@ TEST_F(InGameTest, RetroFiltersEveryStageButTheWaterOne) {
     const auto meadow = InGame::gotoLevel(MEADOW);
     EXPECT_TRUE(meadow->filter<PixelateFilter>() || meadow->filter<ScanlineFilter>());
     EXPECT_FALSE(InGame::gotoLevel(WATER)->hasFilter());
+}
+
+TEST_F(InGameTest, TheBossCountdownStandsStillUnderTheMenuAndWhileTheBeeIsAway) {
+    open(OAK, {});
+    GameVars::invinciblePlayer = true;
+    ASSERT_TRUE(runUntil([this] { return bee().isReady(); }));
+    wait(3.5);
+    const int running = vars().timer;
+    game().revealMenu(true);
+    wait(5);
+    game().revealMenu(false);
+    EXPECT_EQ(vars().timer, running);
+    wait(2.5);
+    EXPECT_LT(vars().timer, running);
+
+    GameVars::invinciblePlayer = false;
+    ASSERT_TRUE(runUntil([this] { return bee().initDie(); }));
+    const int atDeath = vars().timer;
+    game().revealMenu(true);
+    step();
+    game().revealMenu(false);
+    ASSERT_TRUE(runUntil([this] { return bee().isReady(); }));
+    EXPECT_EQ(vars().timer, atDeath);
+    wait(2.5);
+    EXPECT_LT(vars().timer, atDeath);
+}
+
+TEST_F(InGameTest, ABossThatDiesPaysForTheShotsInTheAirAlone) {
+    open(OAK, {});
+    GameVars::invinciblePlayer = true;
+    const auto flying = [this] {
+        return std::ranges::count_if(pools()._enemyShotPool, [](const auto& shot) { return shot->_inUse; });
+    };
+    ASSERT_TRUE(runUntil([&] { return flying() >= 3; }));
+    ASSERT_GT(std::ssize(pools()._enemyShotPool), flying()) << "the pool keeps idle shots too";
+    const long inTheAir = flying();
+    const int scoreBefore = vars().score;
+    stage().destroyEnemies();
+    EXPECT_EQ(vars().score - scoreBefore, inTheAir * GameVars::SCORE_SHOT_HITS_SHOT);
+    EXPECT_EQ(flying(), 0);
+}
+
+TEST_F(InGameTest, ACrashSoundsFromAnywhereBetweenTheSpeakers) {
+    open(MEADOW, {});
+    for (int crash = 0; crash < 300; ++crash) {
+        stage().setCamShake(8, true);
+        step();
+    }
+    std::vector<double> pans;
+    for (const auto& sound : host.sounds.played) {
+        if (sound.id == "boom") pans.push_back(sound.playback.pan);
+    }
+    ASSERT_EQ(pans.size(), 300U);
+    EXPECT_EQ(std::ranges::count_if(pans, [](double pan) { return pan >= 1; }), 0) << "none in the right ear alone";
+    EXPECT_NEAR(std::accumulate(pans.begin(), pans.end(), 0.0) / 300, 0, 0.1);
+    EXPECT_LT(std::ranges::min(pans), -0.9);
+    EXPECT_GT(std::ranges::max(pans), 0.9);
 }
 
 class InGameOnAPhoneTest : public StageTest {
