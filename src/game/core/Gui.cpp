@@ -243,10 +243,12 @@ void Gui::hideVer() {
 }
 
 void Gui::updateVer() {
-    _rightFooter.setText(fmt::format("{}{}v.{}{}{}  [{}]  {}", GameVars::hasGPU ? "" : "(SW)",
+    // Only a build for a store has a store's code to show.
+    const std::string market = GameVars::MARKET_ID.empty() ? "" : fmt::format("  [{}]", GameVars::MARKET_ID);
+    _rightFooter.setText(fmt::format("{}{}v.{}{}{}{}  {}", GameVars::hasGPU ? "" : "(SW)",
                                      GameVars::allowHD ? "" : "(low) ", GameVars::versionSimple,
-                                     GameVars::versionAppendix.empty() ? "" : " ", GameVars::versionAppendix,
-                                     GameVars::MARKET_ID, difficultyTag()));
+                                     GameVars::versionAppendix.empty() ? "" : " ", GameVars::versionAppendix, market,
+                                     difficultyTag()));
     _rightFooter.alpha = 0.8;
     _leftFooter.setText(CREDIT_LINE);
     _leftFooter.alpha = 1;

@@ -56,6 +56,7 @@ public:
     /// The footer of a stage, and that of the title screen.
     void hideVer();
     void updateVer();
+    const std::string& versionText() const { return _rightFooter.text(); }
 
 private:
     void buildFooter();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/core/Assets.h"
@@ -26,6 +27,15 @@ TEST_F(Hud, ANewMessageTakesOverUnlessItIsEmptyOrTheErasedWarningShows) {
     game().revealMenu(true);
     wait(5);
     EXPECT_EQ(gui.message(), "");
+}
+
+TEST_F(Hud, TheTitleFooterNamesTheStoreOnlyWhereThereIsOne) {
+    gui.updateVer();
+    EXPECT_THAT(gui.versionText(), testing::Not(testing::HasSubstr("[]")));
+    EXPECT_THAT(gui.versionText(), testing::EndsWith(std::string(GameVars::versionSimple) + "  [NORMAL]"));
+    GameVars::MARKET_ID = "GPLAY";
+    gui.updateVer();
+    EXPECT_THAT(gui.versionText(), testing::EndsWith(std::string(GameVars::versionSimple) + "  [GPLAY]  [NORMAL]"));
 }
 
 TEST_F(Hud, AFullEnergyBarIsHandedToTheStageOnce) {
