@@ -25,6 +25,9 @@ public:
     Color textColor = 0x000000;
     Color selectedTextColor = 0xFFFFFF;
 
+    /// What a toggle switch says in either position.
+    std::string switchOnText = "ON", switchOffText = "OFF";
+
     int getFontSize() const { return _fontSize; }
     void setFontSize(int value) { _fontSize = value; }
     void setBitmapFont(const BitmapFont& font);

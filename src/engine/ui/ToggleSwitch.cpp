@@ -48,7 +48,7 @@ void ToggleSwitch::refresh() {
     placeThumb();
 
     const double thumbWidth = _thumb.texture.width();
-    _label.setText(_on ? "ON" : "OFF");
+    _label.setText(_on ? _theme.switchOnText : _theme.switchOffText);
     _label.format.color = _on ? _theme.selectedTextColor : _theme.textColor;
     _label.place({_on ? LABEL_INSET : thumbWidth, _track.y, _box.width - thumbWidth - LABEL_INSET, thickness});
 }

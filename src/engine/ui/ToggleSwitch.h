@@ -15,6 +15,7 @@ public:
     ToggleSwitch(const Theme& theme, bool on, std::function<void(bool)> onChange);
 
     bool isOn() const { return _on; }
+    const std::string& labelText() const { return _label.text(); }
 
     double preferredWidth(double available) const override;
     bool handle(Command command) override;

@@ -4,6 +4,7 @@
 #include "game/core/Assets.h"
 #include "game/core/Gui.h"
 #include "game/core/Main.h"
+#include "game/data/Language.h"
 
 namespace zumlet {
 namespace {
@@ -24,6 +25,9 @@ Menu::Menu(const Factories& factories)
       _navigator(Main::instance().input, COMMANDS, GameVars::SCREEN_X, TRANSITION_SECONDS) {
     _theme->setFontSize(GameVars::FONT_SIZE);
     _theme->setBitmapFont(*Main::instance().assets->getFont(true));
+    const Language& texts = *Main::instance()._languageTexts;
+    _theme->switchOnText = texts.WORD_ON;
+    _theme->switchOffText = texts.WORD_OFF;
     factories.menuScreens(_navigator, *_theme);
     attach(_navigator);
 }

@@ -178,7 +178,7 @@ constexpr Text TEXTS[] = {
     {&L::GAME_WILL_DISPLAY, "The game will display", "El juego mostrará"},
     {&L::WORD_FULL, "FULL", "TODO EL"},
     {&L::WORD_LOW, "LOW", "POCO"},
-    {&L::WORD_DETAIL, "detail", "detalle."},
+    {&L::WORD_DETAIL, "detail", "detalle"},
     {&L::GAME_PLAY_SLOW_DEVICE, "You can play the game in a SLOW DEVICE.", "Puedes jugar en un dispositivo lento."},
     {&L::CONTROLLER_OPTIONS, "Control options", "Opticiones de control"},
     {&L::CONTROLLER_OPTIONS_DISPLAY_HELPER, "Display touch helper:", "Mostrar asistente táctil:"},
@@ -192,6 +192,8 @@ constexpr Text TEXTS[] = {
     {&L::CONTROLLERS_PRESS_FOR, "PRESS BUTTON FOR... ", "PULSA BOTON PARA... "},
     {&L::CONTROLLERS_FOR_SHOOT, "SHOOT", "DISPARO"},
     {&L::CONTROLLERS_FOR_BOMB, "BOMB", "BOMBA"},
+    {&L::WORD_ON, "ON", "SÍ"},
+    {&L::WORD_OFF, "OFF", "NO"},
 
     // Statistics screen
     {&L::RESUBMIT_HIGH_SCORE, "Send HiScore", "Enviar puntos"},

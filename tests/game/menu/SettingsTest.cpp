@@ -1,3 +1,4 @@
+#include "engine/ui/ToggleSwitch.h"
 #include "game/actors/Player.h"
 #include "game/core/Controllers.h"
 #include "game/menu/MenuGame.h"
@@ -58,7 +59,7 @@ TEST(GraphicsSettings, OnlyARealChangeAsksForARestartAndThenGoesOnAsking) {
     EXPECT_THAT(run.rows(), ElementsAre("YES, EXIT", "NO, RETURN TO GAME"));
 }
 
-TEST(GraphicsSettings, TheResultLineFollowsTheSwitchInBothLanguages) {
+TEST(GraphicsSettings, TheResultLineAndTheSwitchSpeakBothLanguages) {
     const auto resultLine = [](const ui::Screen& screen) {
         std::string last;
         for (std::size_t i = 0; i < screen.childCount(); ++i) {
@@ -66,23 +67,29 @@ TEST(GraphicsSettings, TheResultLineFollowsTheSwitchInBothLanguages) {
         }
         return last;
     };
+    const auto switchSays = [](const ui::Screen& screen) {
+        return dynamic_cast<const ui::ToggleSwitch&>(*screen.list.row(0).accessory()).labelText();
+    };
     const struct {
         const char* language;
-        std::string low, high;
+        std::string low, high, off, on;
     } CASES[] = {
         {"en", "\nThe game will display LOW detail.\nYou can play the game in a SLOW DEVICE.",
-         "\nThe game will display FULL detail.\n"},
-        {"es", "\nEl juego mostrará POCO detalle..\nPuedes jugar en un dispositivo lento.",
-         "\nEl juego mostrará TODO EL detalle..\n"},
+         "\nThe game will display FULL detail.\n", "OFF", "ON"},
+        {"es", "\nEl juego mostrará POCO detalle.\nPuedes jugar en un dispositivo lento.",
+         "\nEl juego mostrará TODO EL detalle.\n", "NO", "SÍ"},
     };
-    for (const auto& [language, low, high] : CASES) {
+    for (const auto& [language, low, high, off, on] : CASES) {
+        SCOPED_TRACE(language);
         MenuGame run(Device::Touch, touchDevice({1280, 720}, language));
         GameVars::allowHD = false;
         run.open();
         run.choose(run.texts().GRAPHIC_DETAIL);
         EXPECT_EQ(resultLine(run.screen()), low);
+        EXPECT_EQ(switchSays(run.screen()), off);
         run.choose(run.texts().HIGH_DETAIL_LEVEL);
         EXPECT_EQ(resultLine(run.screen()), high);
+        EXPECT_EQ(switchSays(run.screen()), on);
     }
 }
 
