@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/actors/Enemy.h"
+#include "game/actors/EnemyShot.h"
+#include "game/actors/ParticleEmitter.h"
+#include "game/actors/Player.h"
+#include "game/actors/PoolingSystem.h"
+#include "game/core/Assets.h"
+#include "game/stage/BackgroundSystem.h"
+#include "game/stage/InGame.h"
+#include "harness/GameHarness.h"
+
+namespace zumlet {
+namespace {
+
+/// A frame rate and a screen, as a player meets the game.
+struct Setting {
+    int fps;
+    PixelSize screen;
+
+    std::string name() const { return fmt::format("{} fps, {}x{}", fps, screen.width, screen.height); }
+};
+
+constexpr Setting SETTINGS[] = {
+    {60, {1280, 720}}, {30, {1280, 720}},  {24, {1280, 720}},  {60, {800, 480}},   {30, {800, 480}},
+    {24, {800, 480}},  {60, {1920, 1080}}, {30, {1920, 1080}}, {24, {1920, 1080}},
+};
+
+/// What each run measures. Distances are shares of the screen and times are seconds, so that every setting should
+/// give the figures of the first.
+enum Figure {
+    AIMED_SHOT,
+    ENEMY_FALL,
+    PATHS,
+    RIDES,
+    ANIMATION,
+    KILLS,
+    MINI_BOSSES,
+    FADE,
+    DEATH,
+    SCROLL_IN_DEATH,
+    SHOTS_IN_DEATH,
+    SCENERY_SHIFT,
+    EMITTERS_ON_SCREEN,
+    FIGURE_COUNT
+};
+
+struct FigureRule {
+    const char* name;
+    double tolerance;  ///< The largest share by which it may differ from the first setting's.
+};
+
+/// Within a frame of the slowest rate, or for the mini-bosses, within four standard deviations of their count.
+constexpr FigureRule RULES[FIGURE_COUNT] = {
+    {"aimed shot, screen widths a second", 0.02},
+    {"dying enemy's fall a third of a second in, screen heights a second", 0.02},
+    {"the shipped paths that end, seconds in all", 0.02},
+    {"where those that ride the scroll end, screen widths on average", 0.02},
+    {"an enemy's standing animation, cycles a second", 0.02},
+    {"two kills, points", 0},
+    {"mini-bosses a second on stage 20", 0.08},
+    {"the closing fade, seconds", 0.03},
+    {"the bee's death, seconds", 0.04},
+    {"the scroll a second into the bee's death, percent", 0.02},
+    {"enemy shots' speed a second into the bee's death, times", 0.02},
+    {"scenery shift of stage 2 per depth, screen widths", 0.02},
+    {"emitters of stages 15 and 101 started on screen, share", 0},
+};
+
+using Figures = std::array<double, FIGURE_COUNT>;
+
+constexpr int SHOOT = 'Z';
+constexpr int SIDE_STAGE = 3, SCENERY_STAGE = 2, MINI_BOSS_STAGE = 20;
+constexpr int WATER_STAGES[] = {15, 101};
+constexpr int STILL_KIND = 12;  ///< Of 30 frames a second and 5 hit points.
+constexpr int SILENT = 900;     ///< Keeps the path's timing, never turns or fires.
+constexpr int FAST_AIM = 24;    ///< Aims its shots at 13, above the cap.
+constexpr int AT_KIND_SPEED = 6;
+constexpr int FIELD_KIND = 3, FIELD_LEVEL = 3;
+constexpr int STANDS_STILL = 99;  ///< A random level without a row: it neither moves nor fires.
+constexpr double MINI_BOSS_SECONDS = 10000;
+constexpr double WATER_SECONDS = 45;
+
+/// One run of the real game at a setting. A stage of its own is played as an empty side stage, and the others as
+/// shipped. Detail is high at every rate, so that the closing fade and stage 2's scenery play at 24 frames a second
+/// too; the rate itself is fixed when the game starts.
+class RateRun : public GameHarness {
+public:
+    explicit RateRun(const Setting& setting)
+        : GameHarness(
+              {.capabilities = {.cpuArchitecture = setting.fps == 60 ? "x86" : "ARM", .screen = setting.screen}}),
+          _fps(setting.fps) {
+        host.putAsset(fmt::format("assets/data/level{}.json", SIDE_STAGE), "[]");
+        boot();
+        GameVars::allowHD = setting.fps != GameVars::LOW_FPS;
+        game().gameVars.gameStats.secretLevelEnabled = true;
+        game().saveConfig();
+        boot();
+        GameVars::allowHD = true;
+        EXPECT_EQ(game().runtime.frameRate(), _fps);
+    }
+
+    Figures measure() {
+        Figures figures{};
+        enter(SIDE_STAGE);
+        figures[AIMED_SHOT] = aimedShot();
+        figures[ENEMY_FALL] = enemyFall();
+        figures[ANIMATION] = animationCycles();
+        figures[KILLS] = killPoints();
+        flyShippedPaths(figures);
+        measureDeath(figures);
+        figures[FADE] = closingFade();
+
+        enter(SCENERY_STAGE);
+        figures[SCENERY_SHIFT] = sceneryShift();
+        enter(MINI_BOSS_STAGE);
+        figures[MINI_BOSSES] = miniBosses();
+        figures[EMITTERS_ON_SCREEN] = emittersOnScreen();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        return figures;
+    }
+
+private:
+    InGame& stage() { return *state<InGame>(); }
+    Player& bee() { return *stage().player; }
+    PoolingSystem& pools() { return *stage()._poolSystem; }
+    double seconds(int frames) const { return static_cast<double>(frames) / _fps; }
+    int frames(double seconds) const { return roundHalfUp(seconds * _fps); }
+
+    static Point onScreen(double shareX, double shareY) {
+        return {shareX * GameVars::SCREEN_X, shareY * GameVars::SCREEN_Y_KEEP_RATIO};
+    }
+
+    /// Through the instruction picture, if the stage shows one, until the bee is ready.
+    void enter(int level) {
+        GameVars::invinciblePlayer = true;
+        ASSERT_TRUE(enterStage(level));
+        for (int frame = 0; !(game().playing && bee().isReady()); ++frame) {
+            ASSERT_LT(frame, frames(30));
+            frame % 20 == 0 ? host.pressKey(SHOOT) : host.releaseKey(SHOOT);
+            step();
+        }
+        host.releaseKey(SHOOT);
+        step();
+    }
+
+    Enemy& place(const std::string& path, int kind, int preset, Point at) {
+        const EnemyEventData record{
+            .x = at.x, .y = at.y, .depth = 17, .path_type = path, .AI_type = preset, .visual_type = kind};
+        return pools().placeNewEnemy(record, truncate(at.x), truncate(at.y));
+    }
+
+    Enemy& placeStill(Point at) {
+        return place(std::string(AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT), STILL_KIND, STANDS_STILL, at);
+    }
+
+    EnemyShot& fire(const EnemyRecord& record, Point from) {
+        pools().createNewEnemyBullet(record.shotType, from.x, from.y, record.shootSpeed, record.shooterType,
+                                     record.shootMod);
+        for (const auto& shot : pools()._enemyShotPool) {
+            if (shot->_inUse && shot->x == from.x && shot->y == from.y) return *shot;
+        }
+        ADD_FAILURE() << "no shot was fired";
+        return *pools()._enemyShotPool.front();
+    }
+
+    /// An enemy fires as its record says; the shot is timed over half a second.
+    double aimedShot() {
+        const EnemyRecord record = EnemyData::getData(PathChoice::continuePath(), STILL_KIND, FAST_AIM);
+        const Point from = onScreen(0.8, 0.3);
+        const EnemyShot& shot = fire(record, from);
+        step(frames(0.5));
+        return std::hypot(shot.x - from.x, shot.y - from.y) / GameVars::SCREEN_X / 0.5;
+    }
+
+    /// Shot down before it moves, an enemy falls by gravity alone.
+    double enemyFall() {
+        Enemy& enemy = placeStill(onScreen(0.5, 0.2));
+        enemy.takesHit({0, 0}, 1000);
+        step();  // The death's first step.
+        const int fallingFrames = frames(1.0 / 3);
+        step(fallingFrames - 1);
+        const double before = enemy.y;
+        step();
+        return (enemy.y - before) * _fps / GameVars::SCREEN_Y_KEEP_RATIO;
+    }
+
+    double animationCycles() {
+        Enemy& enemy = placeStill(onScreen(0.5, 0.5));
+        step();
+        const auto frameCount = static_cast<double>(game().assets->getTextures("enemy12_standby_").size());
+        int runs = 0;
+        const Connection counting = enemy.view.completed.connect([&runs](std::string_view) { ++runs; });
+        const double start = static_cast<double>(enemy.view.currentFrame());
+        step(frames(2));
+        const double advanced = runs * frameCount + static_cast<double>(enemy.view.currentFrame()) - start;
+        enemy.takesHit({0, 0}, 1000);
+        return advanced / frameCount / 2;
+    }
+
+    /// A path enemy whose preset names no speed, and a random mover of a vertical stage's field.
+    double killPoints() {
+        const int before = game().gameVars.score;
+        place(std::string(AI::AI_CONTINUE_PATH), STILL_KIND, AT_KIND_SPEED, onScreen(0.6, 0.5)).takesHit({0, 0}, 1000);
+        place(std::string(AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT), FIELD_KIND, FIELD_LEVEL, onScreen(0.7, 0.5))
+            .takesHit({0, 0}, 1000);
+        step();
+        return game().gameVars.score - before;
+    }
+
+    /// Every shipped path that does not go on into another, flown at once by enemies that keep its timing.
+    void flyShippedPaths(Figures& figures) {
+        struct Flight {
+            Enemy* enemy;
+            bool rides;
+            Point last;
+        };
+        const auto file = host.readAsset("assets/data/paths.json");
+        const auto paths = nlohmann::json::parse(file->begin() + 3, file->end());  // After the byte-order mark.
+        std::vector<Flight> flights;
+        for (const auto& path : paths) {
+            // Those that go on into another may loop for ever, and the water's splashes need their stage.
+            const bool skipped = std::ranges::any_of(path["steps"], [](const auto& step) {
+                const std::string commands = step.value("data", "");
+                return std::ranges::any_of(std::array{"newPaths", "doesLoop", "releaseParticle"},
+                                           [&](const char* name) { return commands.find(name) != std::string::npos; });
+            });
+            if (skipped) continue;
+            const auto& first = path["steps"][0];
+            const Point at{GameVars::SCREEN_X * 1.01 + GameVars::scaled(first["x"].get<double>()),
+                           GameVars::scaled(360 + first["y"].get<double>())};
+            Enemy& enemy = place(path["pathID"].get<std::string>(), STILL_KIND, SILENT, at);
+            flights.push_back({&enemy, path["type"] == "B", at});
+        }
+        EXPECT_GT(flights.size(), 500U);
+        double total = 0, rideEnds = 0;
+        int rides = 0;
+        for (int frame = 1; frame <= frames(90) && !flights.empty(); ++frame) {
+            step();
+            std::erase_if(flights, [&](Flight& flight) {
+                if (flight.enemy->_inUse) {
+                    flight.last = flight.enemy->position();
+                    return false;
+                }
+                total += seconds(frame);
+                if (flight.rides) {
+                    rideEnds += flight.last.x / GameVars::SCREEN_X;
+                    ++rides;
+                }
+                return true;
+            });
+        }
+        EXPECT_TRUE(flights.empty());
+        EXPECT_GT(rides, 20);
+        figures[PATHS] = total;
+        figures[RIDES] = rideEnds / rides;
+    }
+
+    /// The bee dies over a slow shot. The scroll slows and the shot speeds up until the bee has fallen off.
+    void measureDeath(Figures& figures) {
+        const EnemyRecord record = EnemyData::getData(PathChoice::continuePath(), STILL_KIND, SILENT);
+        EnemyRecord slow = record;
+        slow.shotType = ShotType::destructible;
+        slow.shooterType = ShooterType::fixedDirection;
+        slow.shootSpeed = {-GameVars::perFrame(1), 0};
+        const Point from = onScreen(0.9, 0.1);
+        const EnemyShot& shot = fire(slow, from);
+        step();
+        const double firstStep = from.x - shot.x;
+
+        GameVars::invinciblePlayer = false;
+        ASSERT_TRUE(bee().initDie());
+        int frame = 0;
+        for (; bee()._isDead && frame < frames(10); ++frame) {
+            const double before = shot.x;
+            step();
+            if (frame + 1 == _fps) {
+                figures[SCROLL_IN_DEATH] = stage().scrollerSpeed();
+                figures[SHOTS_IN_DEATH] = (before - shot.x) / firstStep;
+            }
+        }
+        figures[DEATH] = seconds(frame);
+        GameVars::invinciblePlayer = true;
+        ASSERT_TRUE(runUntil([this] { return bee().isReady(); }));
+    }
+
+    double closingFade() {
+        stage().endStage();
+        int frame = 0;
+        for (; !game().hasPendingState() && frame < frames(10); ++frame) step();
+        return seconds(frame);
+    }
+
+    /// The bee moves across half the screen, and every layer shifts by its depth.
+    double sceneryShift() {
+        const auto placeBee = [this](double share) {
+            bee().x = share * GameVars::SCREEN_X;
+            step(2);
+        };
+        placeBee(0.25);
+        std::vector<double> left;
+        for (const auto& layer : stage().bg->layers) left.push_back(layer->x);
+        placeBee(0.75);
+        double shift = 0;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const BackgroundLayer& layer = *stage().bg->layers[i];
+            if (layer.parallaxDepth() > 0) shift = std::max(shift, (left[i] - layer.x) / layer.parallaxDepth());
+        }
+        return shift / GameVars::SCREEN_X;
+    }
+
+    /// Each one is shot down as it enters, so that the stage's limit never holds one back.
+    double miniBosses() {
+        EXPECT_EQ(stage()._level, MINI_BOSS_STAGE);
+        int entered = 0;
+        std::vector<const Enemy*> seen;
+        for (int frame = 0; frame < frames(MINI_BOSS_SECONDS); ++frame) {
+            // The bar is kept from filling, so that the bomb never stops the mini-bosses.
+            game().gameVars.energyLevel = 0;
+            step();
+            for (const auto& enemy : pools()._enemyPool) {
+                const bool arrived = enemy->_inUse && enemy->_isAlive && enemy->_visual_type == _miniBossKind;
+                if (!arrived) continue;
+                ++entered;
+                enemy->takesHit({0, 0}, 1e9);
+            }
+        }
+        return entered / MINI_BOSS_SECONDS;
+    }
+
+    /// A special emitter is started at a point, by the stage's script or by a step of a path.
+    double emittersOnScreen() {
+        int started = 0, inside = 0;
+        for (const int level : WATER_STAGES) {
+            enter(level);
+            std::vector<ParticleEmitter*> emitters;
+            for (std::size_t i = 0; i < stage().childCount(); ++i) {
+                if (auto* emitter = dynamic_cast<ParticleEmitter*>(&stage().childAt(i))) emitters.push_back(emitter);
+            }
+            emitters.erase(emitters.begin(), emitters.end() - std::ssize(StagesData::specialParticles(level)));
+            std::vector<Point> lastStart(emitters.size(), Point{-1, -1});
+            for (int frame = 0; frame < frames(WATER_SECONDS); ++frame) {
+                step();
+                for (std::size_t i = 0; i < emitters.size(); ++i) {
+                    const Point at{emitters[i]->emitterX, emitters[i]->emitterY};
+                    if (!emitters[i]->isEmitting() || at == lastStart[i]) continue;
+                    lastStart[i] = at;
+                    ++started;
+                    if (at.x >= 0 && at.x <= GameVars::SCREEN_X && at.y >= 0 && at.y <= GameVars::SCREEN_Y_KEEP_RATIO) {
+                        ++inside;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(started, 8);
+        return started > 0 ? static_cast<double>(inside) / started : 0;
+    }
+
+    const int _fps;
+    const int _miniBossKind = StagesData::getLevelEnemyData(MINI_BOSS_STAGE).miniBossVisual;
+};
+
+TEST(OneGame, PlaysAlikeAtEveryFrameRateAndScreenSize) {
+    std::vector<Figures> table;
+    for (const Setting& setting : SETTINGS) table.push_back(RateRun(setting).measure());
+
+    std::printf("%-68s", "");
+    for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());
+    std::printf("\n");
+    for (int figure = 0; figure < FIGURE_COUNT; ++figure) {
+        std::printf("%-68s", RULES[figure].name);
+        for (const Figures& figures : table) std::printf("%18.4f", figures[figure]);
+        std::printf("\n");
+    }
+
+    const Figures& reference = table.front();
+    for (std::size_t run = 1; run < table.size(); ++run) {
+        for (int figure = 0; figure < FIGURE_COUNT; ++figure) {
+            EXPECT_NEAR(table[run][figure], reference[figure], RULES[figure].tolerance * std::abs(reference[figure]))
+                << RULES[figure].name << ", at " << SETTINGS[run].name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zumlet
