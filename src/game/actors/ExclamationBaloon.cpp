@@ -36,7 +36,7 @@ void ExclamationBaloon::showAt(int posX, int posY) {
 void ExclamationBaloon::show(double designFrames) {
     visible = updateCallEnabled = true;
     alpha = 1;
-    _framesLeft = designFrames / GameVars::SPEED_RATIO;
+    _framesLeft = GameVars::runningFrames(designFrames);
     playSound("exclamation");
 }
 

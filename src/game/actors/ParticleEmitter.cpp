@@ -10,12 +10,12 @@ namespace zumlet {
 namespace {
 
 ParticleConfig scaledForScreen(ParticleConfig config) {
-    const double ratio = GameVars::REDUCTION_RATIO;
-    config.spawnVariance = config.spawnVariance * ratio;
-    config.gravity = config.gravity * ratio;
+    // Particles live in seconds, so their speeds and accelerations change only with the screen.
+    config.spawnVariance = GameVars::scaledPoint(config.spawnVariance);
+    config.gravity = GameVars::scaledPoint(config.gravity);
     for (ParticleConfig::Varied* length : {&config.speed, &config.start.size, &config.end.size}) {
-        length->value *= ratio;
-        length->variance *= ratio;
+        length->value = GameVars::scaled(length->value);
+        length->variance = GameVars::scaled(length->variance);
     }
     return config;
 }

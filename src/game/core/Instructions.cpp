@@ -88,8 +88,8 @@ std::unique_ptr<Node> Instructions::createHowToCollectPollenTexts() {
         caption.x += caption.pivotX;
         caption.rotation = CustomVector::degreesToRadians(Random::range(-2.5, 0));
     }
-    KeyHints::add(*texts, "key_large_bomb", BOMB_KEY * GameVars::REDUCTION_RATIO);
-    KeyHints::add(*texts, "key_onward", CLOSE_KEY * GameVars::REDUCTION_RATIO);
+    KeyHints::add(*texts, "key_large_bomb", GameVars::scaledPoint(BOMB_KEY));
+    KeyHints::add(*texts, "key_onward", GameVars::scaledPoint(CLOSE_KEY));
     return texts;
 }
 

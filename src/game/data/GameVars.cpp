@@ -1,6 +1,7 @@
 #include "game/data/GameVars.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Runtime.h"
 #include "game/data/BuildSettings.h"
@@ -162,8 +163,6 @@ void GameVars::scaleDesignValues() {
     UFO_POSITION_Y = scaledPixels(160);
     BASE_SCROLLER_SPEED_X = scaled(0.13);
     BASE_SCROLLER_SPEED_Y = scaled(0.2);
-    BG_MOVES_WITH_HERO_SPEED_X = scaled(0.02);
-    BG_MOVES_WITH_HERO_SPEED_Y = scaled(0.002);
 }
 
 void GameVars::initAreas() {
@@ -183,11 +182,23 @@ void GameVars::setVersion(std::string_view edition) {
     RUNNING_VERSION = edition;
 }
 
+double GameVars::chanceEachFrame(double designChance) {
+    if (SPEED_RATIO == 1 || designChance <= 0 || designChance >= 1) return designChance;
+    return 1 - std::pow(1 - designChance, SPEED_RATIO);
+}
+
+double GameVars::factorEachFrame(double designFactor) {
+    return SPEED_RATIO == 1 ? designFactor : std::pow(designFactor, SPEED_RATIO);
+}
+
+double GameVars::divisorEachFrame(double designDivisor) {
+    if (SPEED_RATIO == 1 || designDivisor <= 1) return designDivisor;
+    return 1 / chanceEachFrame(1 / designDivisor);
+}
+
 void GameVars::updateFPS(int fps) {
     SPEED_RATIO = getSpeedRatio(fps);
     Runtime::current().setFrameRate(fps);
-    BG_MOVES_WITH_HERO_SPEED_X *= SPEED_RATIO;
-    BG_MOVES_WITH_HERO_SPEED_Y *= SPEED_RATIO;
     BASE_SCROLLER_SPEED_X *= SPEED_RATIO;
     BASE_SCROLLER_SPEED_Y *= SPEED_RATIO;
 }

@@ -45,12 +45,31 @@ public:
 
     static GameVars& running() { return *_running; }
 
-    /// A design size in this screen's pixels; and the same, cut to whole pixels.
+    // Design values are written for 1280x720 and 60 frames a second. Each of these turns one kind of them into what the
+    // running screen and rate need; apart from the textures and the paths file, which take the screen's scale whole,
+    // nothing else reads the two ratios. A rate in frames a second and a time in seconds need none: the clock counts
+    // seconds.
+
+    /// A size, position or distance, in this screen's pixels; and the same, cut to whole pixels.
     static double scaled(double designSize) { return designSize * REDUCTION_RATIO; }
+    static Point scaledPoint(Point designPoint) { return designPoint * REDUCTION_RATIO; }
     static int scaledPixels(double designSize) { return truncate(scaled(designSize)); }
 
-    /// A design speed, written for 60 frames a second, in this screen's pixels per running frame.
+    /// A speed in design pixels a frame, in this screen's pixels a running frame.
     static double perFrame(double designSpeed) { return scaled(designSpeed) * SPEED_RATIO; }
+    /// An acceleration: what a speed gains each frame, in this screen's pixels a running frame, each running frame.
+    static double perFrameSquared(double designAcceleration) { return perFrame(designAcceleration) * SPEED_RATIO; }
+
+    /// A count of frames, in running frames; not rounded.
+    static double runningFrames(double designFrames) { return designFrames / SPEED_RATIO; }
+    /// A step taken each frame by something other than a distance: a fade's, a countdown's, a speed's in design units.
+    static double stepEachFrame(double designStep) { return designStep * SPEED_RATIO; }
+    /// A chance taken each frame: the one that comes as often at the running rate.
+    static double chanceEachFrame(double designChance);
+    /// A factor applied each frame: the one that compounds to the same at the running rate.
+    static double factorEachFrame(double designFactor);
+    /// A loss of a `designDivisor`th of something each frame, as the divisor of the loss each running frame.
+    static double divisorEachFrame(double designDivisor);
 
     /// Resets the game record, the statistics, the hi-score, the volumes and the unlocks.
     void setDefaultValues();
@@ -107,7 +126,9 @@ public:
     static inline double BASE_SCROLLER_SPEED_X, BASE_SCROLLER_SPEED_Y;
     static inline double SCROLLER_SPEED_X, SCROLLER_SPEED_Y;
     static inline double CURRENT_SCROLL_SPEED;
-    static inline double BG_MOVES_WITH_HERO_SPEED_X, BG_MOVES_WITH_HERO_SPEED_Y;
+    /// How far the scenery of stages 2 and 16 shifts, times a layer's depth, for each pixel that the bee has moved: a
+    /// share of one distance in another, which neither ratio changes.
+    static constexpr double BG_MOVES_WITH_HERO_SPEED_X = 0.02, BG_MOVES_WITH_HERO_SPEED_Y = 0.002;
 
     // Difficulty
     static constexpr int LEVEL_EASY = -1, LEVEL_NORMAL = 0, LEVEL_HARD = 1, LEVEL_VERY_HARD = 2, LEVEL_BULLET_HELL = 3,

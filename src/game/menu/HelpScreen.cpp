@@ -20,7 +20,7 @@ HelpScreen::HelpScreen(const ui::Theme& theme) : MenuScreen(theme, texts().HOW_T
         addAction(texts().INSTRUCTIONS_HOW_TO_PLAY_TITLE, [this] { showPicture(&Main::showInstructionsMove); });
     }
     addAction(texts().INSTRUCTIONS_WHAT_TO_DO_TITLE, [this] { showPicture(&Main::showInstructionsVertical); });
-    KeyHints::add(*this, "key_large_legend", LEGEND * GameVars::REDUCTION_RATIO);
+    KeyHints::add(*this, "key_large_legend", GameVars::scaledPoint(LEGEND));
 }
 
 /// A picture lets touches through at first, and they must not reach what it hides.

@@ -49,7 +49,7 @@ const Language& texts() {
 }
 
 int atFrameRate(int frames) {
-    return truncate(frames / GameVars::SPEED_RATIO);
+    return truncate(GameVars::runningFrames(frames));
 }
 
 /// These stages carry the story straight on, and the song with it.
@@ -140,7 +140,7 @@ void Interlude::drawTexts() {
     setUpLine(_bonusText, texts().WORD_BONUS, _scoreText.bounds().bottom());
     attach(_scoreText);
     attach(_bonusText);
-    _onwardKey = &KeyHints::add(*this, "key_onward", ONWARD_KEY * GameVars::REDUCTION_RATIO);
+    _onwardKey = &KeyHints::add(*this, "key_onward", GameVars::scaledPoint(ONWARD_KEY));
     _onwardKey->alpha = 0;
 }
 

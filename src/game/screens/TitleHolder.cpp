@@ -89,14 +89,14 @@ void TitleHolder::drawTitle() {
     bgSplash.alpha = 0;
     bgSplash.blendMode = BlendMode::Screen;
     _spin = Runtime::current().frame.connect([this](double) { bgSplash.rotation += SPLASH_SPIN; });
-    _tweens.frames(120 / GameVars::SPEED_RATIO, 20).to(bgSplash.alpha, 0.25);
+    _tweens.frames(GameVars::runningFrames(120), 20).to(bgSplash.alpha, 0.25);
 
     const double halfHeight = title.height() / 2;
     title.centrePivot();
     title.setScale(0.1);
     title.setPosition(middle, scaled(TITLE_START_Y) + halfHeight);
     title.alpha = 0;
-    _tweens.frames(100 / GameVars::SPEED_RATIO, 10)
+    _tweens.frames(GameVars::runningFrames(100), 10)
         .to(title.rotation, ONE_TURN)
         .to(title.alpha, 1)
         .to(title.scaleX, 1)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/testhost/TestHost.h"
 #include "game/data/Language.h"
@@ -52,6 +54,38 @@ TEST(Tuning, ScrollingCarriesScaleFrameRateAndDifficulty) {
     EXPECT_DOUBLE_EQ(V::SCROLLER_SPEED_X, 0.13 * 0.75 * 2.5 * 0.9);
     V::setDifficulty(7);
     EXPECT_EQ(V::DIFFICULTY_LEVEL, V::LEVEL_CONTEST);
+}
+
+TEST(Units, EachKindOfDesignValueIsConvertedByItsOwnRule) {
+    TestHost host;
+    const Runtime runtime(host);
+    const GameVars vars(TestHost::phone({800, 480}));
+    const struct {
+        int fps;
+        double speed, acceleration, frames, step, chance, factor, divisor;
+    } cases[] = {
+        {60, 10 * 0.625, 10 * 0.625, 30, 0.012, 0.005, 1.02, 40},
+        {30, 10 * 0.625 * 2, 10 * 0.625 * 4, 15, 0.024, 1 - 0.995 * 0.995, 1.02 * 1.02, 1 / (1 - 0.975 * 0.975)},
+        {24, 10 * 0.625 * 2.5, 10 * 0.625 * 6.25, 12, 0.03, 1 - std::pow(0.995, 2.5), std::pow(1.02, 2.5),
+         1 / (1 - std::pow(0.975, 2.5))},
+    };
+    for (const auto& rate : cases) {
+        SCOPED_TRACE(rate.fps);
+        V::SPEED_RATIO = V::getSpeedRatio(rate.fps);
+        EXPECT_DOUBLE_EQ(V::scaled(10), 6.25);
+        EXPECT_DOUBLE_EQ(V::perFrame(10), rate.speed);
+        EXPECT_DOUBLE_EQ(V::perFrameSquared(10), rate.acceleration);
+        EXPECT_DOUBLE_EQ(V::runningFrames(30), rate.frames);
+        EXPECT_DOUBLE_EQ(V::stepEachFrame(0.012), rate.step);
+        EXPECT_DOUBLE_EQ(V::chanceEachFrame(0.005), rate.chance);
+        EXPECT_DOUBLE_EQ(V::factorEachFrame(1.02), rate.factor);
+        EXPECT_DOUBLE_EQ(V::divisorEachFrame(40), rate.divisor);
+        // What is sure stays sure, and what never happens never does.
+        EXPECT_EQ(V::chanceEachFrame(1), 1);
+        EXPECT_EQ(V::chanceEachFrame(0), 0);
+    }
+    // The bee's position is a distance like the scenery's shift, which takes neither ratio.
+    EXPECT_EQ(V::BG_MOVES_WITH_HERO_SPEED_X, 0.02);
 }
 
 TEST(Settings, RoundTripAndDoNotLeakIntoTheNextGame) {
