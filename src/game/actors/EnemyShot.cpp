@@ -56,11 +56,13 @@ void EnemyShot::initVars(ShootSpeed shootSpeed, ShooterType shooterType, const S
 }
 
 void EnemyShot::aimAtPlayer() {
-    const int speed = std::max(1, truncate(_shootSpeed.x));  // At 0 it would hang in the air for good.
+    // Whole design pixels a frame, so that the cut is the same at every size and rate. At 0 it would hang in the air
+    // for good.
+    const int designSpeed = std::max(1, truncate(_shootSpeed.x / GameVars::perFrame(1)));
     const Point offset = _stage.player->position() - position() + randomMiss();
     const double heading = CustomVector::getRotation(offset.x, offset.y);
     const Direction direction = CustomVector::getVectorFromRotation(heading);
-    _velocity = Point{direction.vx, direction.vy} * speed;
+    _velocity = Point{direction.vx, direction.vy} * GameVars::perFrame(designSpeed);
     setRotationDegrees(heading);
 }
 

@@ -76,21 +76,22 @@ RotationMode rotationModeOf(const EnemyKind& kind, const AIData& preset) {
 }
 
 void setShooting(EnemyRecord& record, const AIData& preset) {
-    record.percShooting = preset.percShooting * GameVars::SPEED_RATIO * GameVars::PERC_SHOOT_MOD;
+    record.percShooting = GameVars::stepEachFrame(preset.percShooting) * GameVars::PERC_SHOOT_MOD;
     record.shooterType = preset.shooterType;
     record.shotType = preset.shotType;
-    record.shootSpeed = preset.shootSpeed;
     record.shootMod = preset.shootMod;
     record.shotMaxY = preset.shotMaxY;
+    // The cap is a design speed, like the table's, so that the fastest shots are as fast on every screen and rate.
+    record.shootSpeed = {
+        std::min<double>(preset.shootSpeed.x * GameVars::ENEMY_SHOT_SPEED_MOD, GameVars::MAX_ENEMY_BULLET_SPEED),
+        preset.shootSpeed.y};
     if (preset.percShooting > 0) {
         const double miss = GameVars::scaled(GameVars::SHOOT_PRECISION_MISS_MOD);
         const ShootMod& mod = preset.shootMod;
-        record.shootSpeed = {GameVars::perFrame(preset.shootSpeed.x), GameVars::perFrame(preset.shootSpeed.y)};
+        record.shootSpeed = {GameVars::perFrame(record.shootSpeed.x), GameVars::perFrame(record.shootSpeed.y)};
         record.shootMod = {mod.minX * miss, mod.maxX * miss, mod.minY * miss, mod.maxY * miss};
         record.shotMaxY = GameVars::scaled(preset.shotMaxY);
     }
-    record.shootSpeed.x =
-        std::min<double>(record.shootSpeed.x * GameVars::ENEMY_SHOT_SPEED_MOD, GameVars::MAX_ENEMY_BULLET_SPEED);
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ EnemyRecord EnemyData::getData(PathChoice pathType, int visualType, int AI_level
     record.speed = GameVars::perFrame(atKindSpeed ? kind.speed : *preset.speed);
     record.rotationMode = rotationModeOf(kind, preset);
     record.area = preset.area.value_or(kind.area);
-    record.percMoving = preset.percMoving * GameVars::SPEED_RATIO * GameVars::PREC_MOVE_MOD;
+    record.percMoving = GameVars::stepEachFrame(preset.percMoving) * GameVars::PREC_MOVE_MOD;
     record.moveAfterHit = preset.moveAfterHit;
     setShooting(record, preset);
 
@@ -140,9 +141,8 @@ EnemyRecord EnemyData::getData(PathChoice pathType, int visualType, int AI_level
     record.powerUp = kind.powerUp * GameVars::POWERUP_MOD;
     record.powerUpSpeed = kind.powerUpSpeed;
 
-    // Under a preset that names no speed the score follows the screen's size and the frame rate.
-    const double scoringSpeed = preset.speed ? kind.speed : record.speed;
-    record.score = roundHalfUp(GameVars::SCORE_UNIT * record.HP * scoringSpeed * kind.scoreMod);
+    // The kind's speed as the table writes it, so that a kill pays alike on every screen and at every rate.
+    record.score = roundHalfUp(GameVars::SCORE_UNIT * record.HP * kind.speed * kind.scoreMod);
     return record;
 }
 

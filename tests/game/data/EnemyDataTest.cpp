@@ -29,9 +29,9 @@ TEST_F(EnemyDataTest, HitPointsSpeedAndScore) {
         double speed;
         int score;
     } cases[] = {
-        {1, 1, -1, 1, 1, 12, 48},    {12, 16, 1, 2, 4, 10, 80},     {12, 6, 1, 1, 4, 4, 80},
-        {12, 6, 1, 2.5, 4, 10, 200}, {12, 1006, 1, 2.5, 4, 10, 80}, {60, 46, 1, 1, 2, 12, 40},
-        {12, 201, 1, 1, 4, 0, 80},   {12, 1000, 1, 1, 4, 4, 80},    {777, 1, 1, 1, 1, 0, 0},
+        {1, 1, -1, 1, 1, 12, 48},   {12, 16, 1, 2, 4, 10, 80},     {12, 6, 1, 1, 4, 4, 80},
+        {12, 6, 1, 2.5, 4, 10, 80}, {12, 1006, 1, 2.5, 4, 10, 80}, {60, 46, 1, 1, 2, 12, 40},
+        {12, 201, 1, 1, 4, 0, 80},  {12, 1000, 1, 1, 4, 4, 80},    {777, 1, 1, 1, 1, 0, 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << row.kind << ", preset " << row.preset);
@@ -43,7 +43,9 @@ TEST_F(EnemyDataTest, HitPointsSpeedAndScore) {
 }
 
 TEST_F(EnemyDataTest, DifficultyAndTheCapActOnTheFirstShotSpeedAlone) {
-    EXPECT_EQ(lookUp(12, 24, 1, 2).shootSpeed.x, 8);
+    // The cap is a design speed: at 30 frames a second the fastest shot covers twice as much each frame.
+    EXPECT_EQ(lookUp(12, 24, 1).shootSpeed.x, 8);
+    EXPECT_EQ(lookUp(12, 24, 1, 2).shootSpeed.x, 16);
     EXPECT_DOUBLE_EQ(lookUp(12, 24, -1).shootSpeed.x, 5.2);
     EXPECT_EQ(lookUp(12, 2, 1, 2).shootSpeed.x, -16);
     EXPECT_EQ(lookUp(1, 1, -1, 2, PathChoice::random()).shootSpeed.y, 14);
@@ -52,14 +54,15 @@ TEST_F(EnemyDataTest, DifficultyAndTheCapActOnTheFirstShotSpeedAlone) {
     EXPECT_EQ(lookUp(12, 209).percShooting, 0);
 }
 
-TEST_F(EnemyDataTest, OnASmallerScreenOnlyAPresetWithoutASpeedScoresLess) {
+TEST_F(EnemyDataTest, OnASmallerScreenSizesAndSpeedsShrinkAndScoresStay) {
     GameVars::REDUCTION_RATIO = 0.5;
     const EnemyRecord ownSpeed = lookUp(12, 16);
     EXPECT_DOUBLE_EQ(ownSpeed.speed, 2.5);
     EXPECT_EQ(ownSpeed.score, 80);
     EXPECT_DOUBLE_EQ(ownSpeed.width, 17.5);
-    EXPECT_EQ(lookUp(12, 6).score, 40);
+    EXPECT_EQ(lookUp(12, 6).score, 80);
     EXPECT_EQ(lookUp(12, 1006).score, 80);
+    EXPECT_EQ(lookUp(12, 24, 1).shootSpeed.x, 4);
 
     EXPECT_DOUBLE_EQ(lookUp(12, 16, 0).shootMod.maxY, 55);
     // Only a mover that shoots has its ceiling brought down to the screen.
