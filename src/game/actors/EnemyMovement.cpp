@@ -23,10 +23,6 @@ constexpr double LOITER_SPEED = 1, LOITER_X = 0.75;
 constexpr double SMALLEST_TURN = 0.01, SMALLEST_JUMP = 0.8;
 constexpr double TURN_STEPS_HD = 7, TURN_STEPS_LD = 3;
 
-int segmentFrames(const Path& path) {
-    return truncate(std::ceil(path.getFramesToNextCoords() / GameVars::SPEED_RATIO));
-}
-
 bool isOnScreen(Point point) {
     return point.x > 0 && point.x < GameVars::SCREEN_X && point.y > 0 && point.y < GameVars::SCREEN_Y;
 }
@@ -103,7 +99,7 @@ void Enemy::nextMovement() {
 void Enemy::nextSegment() {
     const StepCommands& commands = _path->processExtraStepData();
     if (commands.hasData && applyCommands(commands)) _pathVisible = false;
-    const int frames = segmentFrames(*_path);
+    const int frames = _path->getRunningFramesToNextCoords();
     if (frames <= 0) return unspawn();
 
     _path->nextStep();

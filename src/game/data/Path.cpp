@@ -1,8 +1,10 @@
 #include "game/data/Path.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Convert.h"
+#include "game/data/GameVars.h"
 
 namespace zumlet {
 
@@ -22,7 +24,18 @@ const StepCommands& Path::processExtraStepData() const {
     return commands ? *commands : none;
 }
 
+int Path::getRunningFramesToNextCoords() const {
+    const int designFrames = getFramesToNextCoords();
+    if (designFrames <= 0) return designFrames;
+    const int due = truncate(std::ceil(GameVars::runningFrames(_designFramesFlown + designFrames)));
+    return std::max(1, due - _runningFramesFlown);
+}
+
 void Path::nextStep() {
+    if (getFramesToNextCoords() > 0) {
+        _runningFramesFlown += getRunningFramesToNextCoords();
+        _designFramesFlown += getFramesToNextCoords();
+    }
     ++_currentStep;
     _isLastStep = _currentStep + 1 == stepCount();
 }

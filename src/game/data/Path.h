@@ -69,8 +69,11 @@ public:
 
     explicit Path(const PathData* pathData = nullptr);
 
-    /// The length of the segment that begins at the cursor; 0 on the last step.
+    /// The length of the segment that begins at the cursor, in frames at 60 a second; 0 on the last step.
     int getFramesToNextCoords() const;
+    /// The same in running frames. They are counted from the path's start, so that each step is reached when it is due
+    /// and the path keeps its time at every rate: a segment may take a frame more or less than its own share.
+    int getRunningFramesToNextCoords() const;
     /// The commands of the step at the cursor.
     const StepCommands& processExtraStepData() const;
     void nextStep();
@@ -86,6 +89,8 @@ private:
     const PathData* _pathData;
     std::size_t _currentStep = 0;
     bool _isLastStep = false;
+    int _designFramesFlown = 0;  ///< Up to the cursor.
+    int _runningFramesFlown = 0;
 };
 
 }  // namespace zumlet

@@ -15,6 +15,9 @@ protected:
         usePaths(R"([
           {"pathID": "left", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0}, {"frm": 31, "x": -100, "y": 0}]},
           {"pathID": "hold", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0}, {"frm": 9999, "x": 0, "y": 0}]},
+          {"pathID": "steps", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0}, {"frm": 7, "x": -20, "y": 0},
+            {"frm": 13, "x": -40, "y": 0}, {"frm": 19, "x": -60, "y": 0}, {"frm": 25, "x": -80, "y": 0},
+            {"frm": 31, "x": -100, "y": 0}]},
           {"pathID": "ride", "type": "B", "steps": [{"frm": 1, "x": 0, "y": 0}, {"frm": 99, "x": 0, "y": 0}]},
           {"pathID": "fork", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0},
             {"frm": 11, "x": 0, "y": 50, "data": "newPaths:left;AI:1900;rotation:100"}]},
@@ -38,6 +41,15 @@ TEST_F(EnemyTest, FliesItsPathByThePathsTimingOrItsOwnSpeedAndLeavesUnpaid) {
     EXPECT_EQ(pools()._enemyPool.size(), 1U);
     EXPECT_EQ(score(), 0);
     EXPECT_EQ(stage().kills, 0);
+}
+
+TEST_F(EnemyTest, APathOfShortStepsKeepsItsTimeAtEveryRate) {
+    for (const double ratio : {1.0, 2.0, 2.5}) {
+        SCOPED_TRACE(ratio);
+        GameVars::SPEED_RATIO = ratio;
+        // Thirty frames at 60 a second, and the first one in which it stands.
+        EXPECT_EQ(framesInPlay(place("steps", 12, SILENT)), 1 + roundHalfUp(30 / ratio));
+    }
 }
 
 TEST_F(EnemyTest, StepCommandsSwitchPathPresetAndRotation) {
