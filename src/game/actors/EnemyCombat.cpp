@@ -25,6 +25,7 @@ constexpr double FALL_DRIFT = 0.75;
 constexpr int BOSS_FIRST_BURST = 10, BOSS_LATER_BURST = 3, BOSS_BURST_PAUSE = 6;
 constexpr std::string_view DEATH_SOUNDS[] = {"bugDie0", "bugDie1", "bugDie2"};
 
+/// Each frame at 60 a second, the picture fades by `fade` and the fall gains `gravity` design pixels a frame.
 struct Fall {
     double inertia;  ///< Divides the push of a killing shot.
     double fade;
@@ -127,16 +128,17 @@ void Enemy::isDying() {
     if (view.alpha <= 0) return isDead();
 
     const Fall& fall = _isBoss ? BOSS_FALL : BUG_FALL;
-    view.alpha = std::max(0.0, view.alpha - fall.fade * GameVars::SPEED_RATIO);
-    _movingVector.y += fall.gravity * GameVars::SPEED_RATIO / GameVars::REDUCTION_RATIO;
+    // The movement is already in pixels a running frame, so the drift takes it as it is.
+    view.alpha = std::max(0.0, view.alpha - GameVars::stepEachFrame(fall.fade));
+    _movingVector.y += GameVars::perFrameSquared(fall.gravity);
     if (!_isBoss) {
-        x += _movingVector.x * FALL_DRIFT * GameVars::SPEED_RATIO;
+        x += _movingVector.x * FALL_DRIFT;
     } else if (_framesToBurst-- < 0) {
         _framesToBurst = BOSS_BURST_PAUSE;
         _stage.newBulkEplosion(x, y, sensorWidth, sensorHeight, BOSS_LATER_BURST);
     }
     y += _movingVector.y;
-    rotation += _dieRotation;
+    rotation += GameVars::stepEachFrame(_dieRotation);
 }
 
 void Enemy::isDead() {

@@ -76,16 +76,16 @@ Player::Player(Stage& stage, const Build& build)
             {Category::player,
              {Category::enemyBullet, Category::enemy, Category::obstacle, Category::energyItem, Category::timerBoss}}),
       _playerOrientation(build.orientation),
-      SHOOT_SPEED_IN_FRAMES(truncate(GameVars::SHOOT_SPEED_IN_FRAMES / GameVars::SPEED_RATIO)),
+      SHOOT_SPEED_IN_FRAMES(truncate(GameVars::runningFrames(GameVars::SHOOT_SPEED_IN_FRAMES))),
       _shotSpeed(GameVars::perFrame(build.shotSpeed)),
-      _leavingVelocity(build.leavingVelocity * GameVars::REDUCTION_RATIO),
+      _leavingVelocity(build.leavingVelocity * GameVars::perFrame(1)),
       _usesTouchPad(GameVars::touchPadEnabled),
       _usesGamepads(GameVars::ALLOW_GAMEPADS) {
     drawWithActors(*this, ActorRank::player);
     setPosition(PARKING, PARKING);
     for (const std::string_view animation : {MOVE, IDLE, DIE}) {
         view.add(std::string(animation), heroFramesOf(std::string(build.texturePrefix).append(animation)),
-                 animationRate(ANIMATION_RATE), animation != IDLE);
+                 ANIMATION_RATE, animation != IDLE);
     }
 }
 
@@ -98,7 +98,7 @@ void Player::setReady() {
     _invincible = _ready = true;
     _isDead = false;
     _fallSpeed = 0;
-    _blinkCounter = truncate(SPAWN_BLINK_FRAMES / GameVars::SPEED_RATIO);
+    _blinkCounter = truncate(GameVars::runningFrames(SPAWN_BLINK_FRAMES));
     view.play(MOVE);
 }
 
@@ -217,9 +217,10 @@ void Player::die() {
     dieSpecificLevel();
 }
 
+/// The fall's speed is kept in design pixels a frame at 60 a second, which the tilt is measured in too.
 void Player::fall() {
-    _fallSpeed += FALL_STEP * GameVars::SPEED_RATIO;
-    moveBy({0, _fallSpeed});
+    _fallSpeed += GameVars::stepEachFrame(FALL_STEP);
+    moveBy({0, GameVars::perFrame(_fallSpeed)});
     _stage.decreaseSpeedBy(SCROLL_BRAKE);
     _stage._poolSystem->speedUpAllEnemyBullets();
     if (const double tilt = _fallSpeed * FALL_TILT_PER_SPEED; tilt < FALL_TILT_END) tiltTowards(tilt);
@@ -232,7 +233,7 @@ void Player::fall() {
 }
 
 void Player::leave() {
-    _velocity = _velocity * LEAVING_ACCELERATION;
+    _velocity = _velocity * GameVars::factorEachFrame(LEAVING_ACCELERATION);
     setPosition(x + _velocity.x, y + _velocity.y);
     tiltTowards(0);
 }

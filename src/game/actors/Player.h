@@ -83,7 +83,7 @@ private:
     bool _invincible = false;
     int _blinkCounter = 0;
     Point _velocity;
-    double _fallSpeed = 0;
+    double _fallSpeed = 0;  ///< In design pixels a frame at 60 a second.
     int _touchFireCounter = 0;
     int _buttonFireCounter = 0;
 };

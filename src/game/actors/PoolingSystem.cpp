@@ -10,7 +10,7 @@ namespace zumlet {
 
 namespace {
 
-constexpr double DEATH_SPEED_UP = 1.02;
+constexpr double DEATH_SPEED_UP = 1.02;  // Each frame at 60 a second.
 constexpr int PREPARED_ENEMY_SHOTS = 8;  // Of each kind.
 constexpr int PREPARED_PLAYER_SHOTS = 12;
 
@@ -88,7 +88,7 @@ void PoolingSystem::createNewEnemyBullet(ShotType shootType, double posX, double
 
 void PoolingSystem::speedUpAllEnemyBullets() {
     for (const auto& shot : _enemyShotPool) {
-        if (shot->_inUse) shot->multiplySpeedBy(DEATH_SPEED_UP);
+        if (shot->_inUse) shot->multiplySpeedBy(GameVars::factorEachFrame(DEATH_SPEED_UP));
     }
 }
 

@@ -16,7 +16,7 @@ constexpr double RESTING_BOTTOM = 0.48;  // Of the play area's height.
 }  // namespace
 
 MessageBox::MessageBox() : _boxHeight(GameVars::scaledPixels(140)) {
-    const int sideMargin = GameVars::scaledPixels(2 * GameVars::SCREEN_FRAME);
+    const int sideMargin = 2 * GameVars::SCREEN_FRAME;  // Already in this screen's pixels.
     const int boxWidth = GameVars::SCREEN_X - 2 * sideMargin;
     const double iconSize = GameVars::scaled(ICON_SIZE);
     add<Quad>(boxWidth, _boxHeight, 0xFFFFFF).alpha = 0.6;
@@ -50,7 +50,7 @@ void MessageBox::show(std::string_view newText, int timeFrames, std::string_view
     _slide.cancelAll();
     _slide.seconds(SLIDE_IN_SECONDS).to(y, RESTING_BOTTOM * GameVars::SCREEN_Y_KEEP_RATIO - _boxHeight).to(alpha, 1);
     _hideDelay.cancelExecution();
-    if (timeFrames > 0) _hideDelay.executeIn([this] { hide(); }, timeFrames / GameVars::SPEED_RATIO);
+    if (timeFrames > 0) _hideDelay.executeIn([this] { hide(); }, GameVars::runningFrames(timeFrames));
 }
 
 void MessageBox::hide() {

@@ -164,7 +164,9 @@ void EventSystem::triggerNewEvent(const StageEvent& event) {
         case shakeCamera: _stage->setCamShake(truncate(first), true); break;
         case releaseParticle:
             if (_stage->hasExtraParticles(truncate(first))) {
-                _stage->releaseExtraParticlesAt(truncate(first), truncate(second), truncate(third), truncate(fourth));
+                // The point is in design pixels, like every other place in a level file.
+                _stage->releaseExtraParticlesAt(truncate(first), truncate(second), GameVars::scaledPixels(third),
+                                                GameVars::scaledPixels(fourth));
             } else {
                 event.origin.logSkipped(fmt::format("the stage has no emitter {}", first));
             }

@@ -34,7 +34,7 @@ constexpr int SECONDS_BEFORE_LEAVING = 1;
 constexpr int SECONDS_BEFORE_FULL_SPEED = 2;
 constexpr double SLOWEST_PERCENT = 1;
 
-/// Per frame, at any frame rate.
+/// Each frame at 60 a second.
 constexpr double SHAKE_DECAY = 0.2;
 constexpr double FADE_STEP = 0.012;
 
@@ -187,8 +187,8 @@ void InGame::setCamShake(int shakeCamera, bool playFX) {
 
 void InGame::shakeCamera() {
     const Point jolt{1 - 2 * Random::next(), 1 - 2 * Random::next()};
-    setCameraPosition(jolt * _shakeCamera);
-    _shakeCamera -= SHAKE_DECAY;
+    setCameraPosition(jolt * GameVars::scaled(_shakeCamera));
+    _shakeCamera -= GameVars::stepEachFrame(SHAKE_DECAY);
     if (_shakeCamera <= 0) setCameraPosition({});
 }
 
@@ -198,9 +198,10 @@ void InGame::updateSpeed(double scrollerSpeed) {
     _scrollerSpeed = scrollerSpeed;
 }
 
-/// Speed 0 is final, so a death must never reach it.
+/// A `unit`th lost each frame at 60 a second compounds into more at a lower rate. Speed 0 is final, so a death must
+/// never reach it.
 void InGame::decreaseSpeedBy(int unit) {
-    const double slower = _scrollerSpeed - _scrollerSpeed / unit;
+    const double slower = _scrollerSpeed - _scrollerSpeed / GameVars::divisorEachFrame(unit);
     updateSpeed(lastSetSpeed > 0 ? std::max(slower, SLOWEST_PERCENT) : slower);
 }
 
@@ -264,7 +265,7 @@ void InGame::endStage() {
 }
 
 void InGame::fadeOut() {
-    _saturationLevel -= FADE_STEP;
+    _saturationLevel -= GameVars::stepEachFrame(FADE_STEP);
     if (GameVars::allowHD && _saturationLevel >= -1) {
         BackgroundSystem::saturate(_saturationLevel, *this);
     } else {

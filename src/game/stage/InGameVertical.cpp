@@ -26,7 +26,7 @@ constexpr double SWARM_LEAD = 1.2;  // The swarm is this much faster than the bo
 InGameVertical::InGameVertical(int level)
     : InGame(level),
       _enemySet(StagesData::getLevelEnemyData(level)),
-      _percMiniBossAppear(_enemySet.percMiniBossAppear) {}
+      _percMiniBossAppear(GameVars::chanceEachFrame(_enemySet.percMiniBossAppear)) {}
 
 Player& InGameVertical::addPlayer() {
     _bee = &spawn<PlayerVertical>(*this);
@@ -147,7 +147,7 @@ void InGameVertical::playerEnergyGetReady() {
 
 void InGameVertical::emptyEnergyBar() {
     Gui& hud = *_game.GUI;
-    _energyBarLengthPerc -= BAR_DRAIN_PER_FRAME * GameVars::SPEED_RATIO;
+    _energyBarLengthPerc -= GameVars::stepEachFrame(BAR_DRAIN_PER_FRAME);
     hud.energyBar.setWidth(hud.maxEnergyBarWidth * std::max(0.0, _energyBarLengthPerc));
     _fuse->emitterX = hud.energyBar.x + hud.energyBar.width();
     _fuse->emitterY = hud.energyBar.y;

@@ -52,7 +52,7 @@ private:
     PlayerVertical* _bee = nullptr;
     std::optional<BeeSwarm> beeSwarm;
     bool _started = false;
-    double _percMiniBossAppear;
+    double _percMiniBossAppear;  ///< Each running frame.
     int _currentMiniBoses = 0;
     bool _energyIsEmptying = false;
     double _energyBarLengthPerc = 0;
