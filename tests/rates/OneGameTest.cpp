@@ -56,7 +56,8 @@ struct FigureRule {
     double tolerance;  ///< The largest share by which it may differ from the first setting's.
 };
 
-/// Within a frame of the slowest rate, or for the mini-bosses, within four standard deviations of their count.
+/// Within a frame at the slowest rate; the mini-bosses, which come by chance, within three standard deviations of the
+/// difference of two counts.
 constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"aimed shot, screen widths a second", 0.02},
     {"dying enemy's fall a third of a second in, screen heights a second", 0.02},
@@ -66,7 +67,8 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"two kills, points", 0},
     {"mini-bosses a second on stage 20", 0.08},
     {"the closing fade, seconds", 0.03},
-    {"the bee's death, seconds", 0.04},
+    // It falls to one and a half screens, and an 800x480 screen is a band taller than its play area.
+    {"the bee's death, seconds", 0.06},
     {"the scroll a second into the bee's death, percent", 0.02},
     {"enemy shots' speed a second into the bee's death, times", 0.02},
     {"scenery shift of stage 2 per depth, screen widths", 0.02},

@@ -10,10 +10,6 @@ void drawWithActors(GameObject& object, ActorRank rank) {
     object.setGroup(GameVars::PLAYER_BG_DEPTH + 1, static_cast<int>(rank));
 }
 
-int animationRate(double designRate) {
-    return roundHalfUp(designRate / GameVars::SPEED_RATIO);
-}
-
 std::vector<Texture> framesOf(std::string_view texturePrefix) {
     return Main::instance().assets->getTextures(texturePrefix);
 }
@@ -34,8 +30,8 @@ Actor::Actor(Stage& stage, std::string_view name, double width, double height, S
     attach(view);
 }
 
-void Actor::showLoop(std::vector<Texture> frames, double designRate) {
-    view.add("loop", std::move(frames), animationRate(designRate), true);
+void Actor::showLoop(std::vector<Texture> frames, double fps) {
+    view.add("loop", std::move(frames), fps, true);
 }
 
 void Actor::setInPlay(bool inPlay) {

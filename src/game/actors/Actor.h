@@ -16,9 +16,6 @@ enum class ActorRank { enemy, effect, playerShot, player, enemyShot };
 /// Puts an object in the group just above the plane of the game.
 void drawWithActors(GameObject& object, ActorRank rank);
 
-/// An animation rate written for 60 frames a second, at the running rate.
-int animationRate(double designRate);
-
 /// The frames of an animation, from whichever atlas holds them.
 std::vector<Texture> framesOf(std::string_view texturePrefix);
 
@@ -38,8 +35,8 @@ public:
 protected:
     Actor(Stage& stage, std::string_view name, double width, double height, SensorFilter filter);
 
-    /// Gives the picture its one looping animation.
-    void showLoop(std::vector<Texture> frames, double designRate);
+    /// Gives the picture its one looping animation, at so many frames a second of the clock at every rate.
+    void showLoop(std::vector<Texture> frames, double fps);
 
     /// Out of play it is not shown, updated or sensed.
     void setInPlay(bool inPlay);

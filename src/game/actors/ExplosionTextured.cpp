@@ -14,8 +14,7 @@ constexpr double FADE_STEP = 0.05;
 
 ExplosionTextured::ExplosionTextured() : GameObject("explosion") {
     drawWithActors(*this, ActorRank::effect);
-    _view.add("burst", framesOf(Random::next() > 0.5 ? "explosion_" : "explosion2_"), animationRate(ANIMATION_RATE),
-              false);
+    _view.add("burst", framesOf(Random::next() > 0.5 ? "explosion_" : "explosion2_"), ANIMATION_RATE, false);
     attach(_view);
 }
 

@@ -38,7 +38,7 @@ SmallBee::SmallBee(bool sideways)
       _minLeaveTime(framesIn(0.75)),
       _maxLeaveTime(framesIn(1.25)) {
     drawWithActors(*this, ActorRank::effect);
-    const int fps = truncate(between(SLOWEST_WINGS, FASTEST_WINGS) / GameVars::SPEED_RATIO);
+    const int fps = truncate(between(SLOWEST_WINGS, FASTEST_WINGS));
     _view.add(IDLE, framesOf(sideways ? "beeSwarm_idle_h_" : "beeSwarm_idle_v_"), fps, true);
     _view.add(FLY, framesOf(sideways ? "beeSwarm_idle_h_" : "beeSwarm_fly_v_"), fps, true);
     attach(_view);

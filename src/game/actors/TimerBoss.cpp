@@ -36,8 +36,8 @@ TimerBoss::TimerBoss(Stage& stage, int visual, int seconds)
       _countdown(seconds) {
     drawWithActors(*this, ActorRank::enemy);
     for (const std::string_view animation : {IDLE, DIE, ATTACKING, ON_HIT}) {
-        view.add(std::string(animation), framesOf(fmt::format("timerBoss{}_{}", visual, animation)),
-                 roundHalfUp(ANIMATION_RATE * GameVars::SPEED_RATIO), animation != DIE);
+        view.add(std::string(animation), framesOf(fmt::format("timerBoss{}_{}", visual, animation)), ANIMATION_RATE,
+                 animation != DIE);
     }
     setPosition(roundHalfUp(GameVars::_gameArea_forEnemiesVertical.centre().x), truncate(view.height() / 2));
     _home = position();
@@ -96,7 +96,7 @@ void TimerBoss::update(double seconds) {
 void TimerBoss::dive() {
     const Player& bee = *_stage.player;
     x += roundHalfUp((bee.x - x) / CHASE_FRAMES);
-    y = std::min(y + DESCENT_STEP * GameVars::SPEED_RATIO, bee.y);
+    y = std::min(y + GameVars::perFrame(DESCENT_STEP), bee.y);
 }
 
 void TimerBoss::climb() {

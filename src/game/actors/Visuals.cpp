@@ -18,7 +18,7 @@ constexpr int LOOPING_ATTACKER = 56;
 constexpr int FLIER = 52;
 constexpr int BACKWARD_WALKERS[] = {40, 43, 50, 52};
 
-int designRate(int visual_type) {
+int rateOf(int visual_type) {
     // clang-format off
     switch (visual_type) {
         case 16: return 10;
@@ -33,8 +33,8 @@ int designRate(int visual_type) {
 
 }  // namespace
 
-int Visuals::getEnemyFPS(int visual_type, double speedRatio) {
-    return roundHalfUp(designRate(visual_type) / speedRatio);
+int Visuals::getEnemyFPS(int visual_type) {
+    return rateOf(visual_type);
 }
 
 std::string_view Visuals::nameOf(EnemyAnimation animation) {
@@ -46,7 +46,7 @@ void Visuals::addAnimations(AnimationSequence& picture, int visual_type) {
     const TextureAtlas* atlas = Main::instance().assets->getAtlasFromTextureName(textureBase);
     if (!atlas) return;
 
-    const int fps = getEnemyFPS(visual_type, GameVars::SPEED_RATIO);
+    const int fps = getEnemyFPS(visual_type);
     const auto frames = [&](EnemyAnimation animation) {
         return atlas->textures(textureBase + std::string(nameOf(animation)));
     };

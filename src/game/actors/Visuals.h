@@ -10,7 +10,7 @@ class AnimationSequence;
 
 /// Which animations each kind of enemy has, and how fast they play.
 struct Visuals {
-    static int getEnemyFPS(int visual_type, double speedRatio);
+    static int getEnemyFPS(int visual_type);
 
     /// Fills an empty picture with the animations of the kind, "standby_" first.
     static void addAnimations(AnimationSequence& picture, int visual_type);

@@ -129,7 +129,7 @@ StageItemData readStageItem(const Properties& prop, ItemOrigin origin) {
                        .isHD = prop.flag("isHD"),
                        .isLD = prop.flag("isLD"),
                        .isAD = prop.flag("isAD"),
-                       .FPS = truncate(prop.numberOrZero("FPS") / GameVars::SPEED_RATIO)};
+                       .FPS = truncate(prop.numberOrZero("FPS"))};
     item.asset = prop.textOrEmpty("asset");
     const auto code = std::ranges::find(FILL_CODES, prop.textOrEmpty("sT"), &FillCode::name);
     if (code != std::end(FILL_CODES)) item.subType = code->mode;

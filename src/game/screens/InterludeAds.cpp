@@ -50,7 +50,7 @@ void InterludeAds::clearTally() {
 
 void InterludeAds::drawAdScreen() {
     game()._touchPad->setWidth(0);
-    add<MovieClip>(game().assets->getTextures("playerH_move_"), BEE_FPS / GameVars::SPEED_RATIO).setScale(BEE_SCALE);
+    add<MovieClip>(game().assets->getTextures("playerH_move_"), BEE_FPS).setScale(BEE_SCALE);
 
     _adSkipButton.setTexture(game().assets->getTexture("ad_Skip_button_right"));
     _adSkipButton.setPosition(restingX(_adSkipButton), GameVars::scaledPixels(BUTTON_Y));

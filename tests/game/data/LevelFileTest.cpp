@@ -44,7 +44,8 @@ TEST_F(LevelFileTest, ScalesEachKindByItsOwnRule) {
     EXPECT_THAT(log, IsEmpty());
     ASSERT_EQ(items.scenery.size(), 1U);
     const StageItemData& water = items.scenery[0];
-    EXPECT_EQ(std::tuple(water.x, water.rotation, water.FPS, water.depth), std::tuple(-46, -1, 2, 3.5));
+    // The animation keeps its rate at 24 frames a second: the clock counts seconds.
+    EXPECT_EQ(std::tuple(water.x, water.rotation, water.FPS, water.depth), std::tuple(-46, -1, 5, 3.5));
     EXPECT_TRUE(water.isWater && water.isHD && !water.isAD);
     const BackgroundItemData fill(water);
     EXPECT_EQ(std::tuple(fill.widthToFill, fill.heightToFill, fill.constantLoop), std::tuple(1056, 225, false));
