@@ -147,8 +147,17 @@ TEST_F(InGameTest, RetroFiltersEveryStageButTheWaterOne) {
     EXPECT_FALSE(InGame::gotoLevel(WATER)->hasFilter());
 }
 
-TEST_F(InGameTest, TheBossCountdownStandsStillUnderTheMenuAndWhileTheBeeIsAway) {
-    open(OAK, {});
+/// At 60 frames a second on a computer, and at 24 on a small phone.
+class BossCountdownTest : public StageTest, public testing::WithParamInterface<int> {
+protected:
+    BossCountdownTest()
+        : StageTest(GetParam() == 60 ? TestHostOptions{}
+                                     : TestHostOptions{.capabilities = TestHost::phone({800, 480}, 220)}) {}
+};
+
+TEST_P(BossCountdownTest, StandsStillUnderTheMenuAndWhileTheBeeIsAway) {
+    open(OAK, {}, GetParam() == 60);
+    ASSERT_EQ(game().runtime.frameRate(), GetParam());
     GameVars::invinciblePlayer = true;
     ASSERT_TRUE(runUntil([this] { return bee().isReady(); }));
     wait(3.5);
@@ -171,6 +180,8 @@ TEST_F(InGameTest, TheBossCountdownStandsStillUnderTheMenuAndWhileTheBeeIsAway) 
     wait(2.5);
     EXPECT_LT(vars().timer, atDeath);
 }
+
+INSTANTIATE_TEST_SUITE_P(InGame, BossCountdownTest, testing::Values(60, 24));
 
 TEST_F(InGameTest, ABossThatDiesPaysForTheShotsInTheAirAlone) {
     open(OAK, {});
