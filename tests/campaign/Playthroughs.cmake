@@ -1,14 +1,14 @@
 # The invincible pilot must reach the ending with no error and never be stuck. Between them these runs cover every
-# difficulty and frame rate, with the secret stages open and closed.
+# difficulty and frame rate, with the secret stages open and closed, on three sizes of screen.
 function(zumlet_playthrough difficulty fps)
     set(name campaign.Playthrough.difficulty${difficulty}_${fps}fps)
     add_test(NAME ${name} COMMAND playtest --invincible --difficulty ${difficulty} --fps ${fps} ${ARGN})
     set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "gameOver")
 endfunction()
 
-zumlet_playthrough(-1 30)
+zumlet_playthrough(-1 30 --screen 800x480)
 zumlet_playthrough(0 60 --secret)
-zumlet_playthrough(1 24)
+zumlet_playthrough(1 24 --screen 960x540)
 zumlet_playthrough(2 30 --secret)
 zumlet_playthrough(3 24 --secret)
 zumlet_playthrough(4 60)

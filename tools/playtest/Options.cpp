@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <cmath>
+
 #include "game/data/GameVars.h"
 #include "game/data/StagesData.h"
 #include "game/util/Numbers.h"
@@ -7,7 +9,26 @@
 namespace zumlet {
 namespace {
 
+/// "800x480": a width and a height, each a whole number of pixels.
+std::optional<PixelSize> parseScreen(std::string_view text) {
+    constexpr double LARGEST = 8192;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = Numbers::parse(text.substr(0, cross));
+    const auto height = Numbers::parse(text.substr(cross + 1));
+    const auto fits = [&](const std::optional<double>& side) {
+        return side && *side >= 1 && *side <= LARGEST && *side == std::trunc(*side);
+    };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return PixelSize{truncate(*width), truncate(*height)};
+}
+
 bool setValue(Options& options, std::string_view name, std::string_view value) {
+    if (name == "--screen") {
+        const auto screen = parseScreen(value);
+        if (screen) options.screen = *screen;
+        return screen.has_value();
+    }
     if (name == "--shots") {
         options.shots = value;
         return true;

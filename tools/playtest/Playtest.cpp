@@ -29,6 +29,7 @@ constexpr std::string_view EXPECTED_GAP = "level24.json";
 /// 60 and 30 frames a second are a computer's two detail levels; 24 is a phone's lower one.
 TestHostOptions hostFor(const Options& options) {
     TestHostOptions host{.seed = static_cast<std::uint64_t>(options.seed), .graphics = !options.shots.empty()};
+    host.capabilities.screen = options.screen;
     if (options.fps == GameVars::LOW_FPS) host.capabilities.cpuArchitecture = "ARM";
     return host;
 }
