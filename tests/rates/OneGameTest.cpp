@@ -320,6 +320,8 @@ private:
     /// Each one is shot down as it enters, so that the stage's limit never holds one back.
     double miniBosses() {
         EXPECT_EQ(stage()._level, MINI_BOSS_STAGE);
+        // The roll does not heed the field, which is sent away so that the long count plays quickly.
+        stage().retireEnemies();
         int entered = 0;
         std::vector<const Enemy*> seen;
         for (int frame = 0; frame < frames(MINI_BOSS_SECONDS); ++frame) {
