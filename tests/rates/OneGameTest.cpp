@@ -12,6 +12,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/PoolingSystem.h"
 #include "game/core/Assets.h"
+#include "game/core/Gui.h"
 #include "game/stage/BackgroundSystem.h"
 #include "game/stage/InGame.h"
 #include "harness/GameHarness.h"
@@ -43,11 +44,13 @@ enum Figure {
     KILLS,
     MINI_BOSSES,
     FADE,
+    SHAKE,
     DEATH,
     SCROLL_IN_DEATH,
     SHOTS_IN_DEATH,
     SCENERY_SHIFT,
     EMITTERS_ON_SCREEN,
+    MESSAGE_MARGIN,
     FIGURE_COUNT
 };
 
@@ -67,12 +70,14 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"two kills, points", 0},
     {"mini-bosses a second on stage 20", 0.08},
     {"the closing fade, seconds", 0.03},
+    {"a camera shake of 8, seconds", 0.03},
     // It falls to one and a half screens, and an 800x480 screen is a band taller than its play area.
     {"the bee's death, seconds", 0.06},
     {"the scroll a second into the bee's death, percent", 0.02},
     {"enemy shots' speed a second into the bee's death, times", 0.02},
     {"scenery shift of stage 2 per depth, screen widths", 0.02},
     {"emitters of stages 15 and 101 started on screen, share", 0},
+    {"the message box's side margin, screen widths", 0.02},
 };
 
 using Figures = std::array<double, FIGURE_COUNT>;
@@ -117,7 +122,9 @@ public:
         figures[KILLS] = killPoints();
         flyShippedPaths(figures);
         measureDeath(figures);
+        figures[SHAKE] = cameraShake();
         figures[FADE] = closingFade();
+        figures[MESSAGE_MARGIN] = messageMargin();
 
         enter(SCENERY_STAGE);
         figures[SCENERY_SHIFT] = sceneryShift();
@@ -290,6 +297,26 @@ private:
         figures[DEATH] = seconds(frame);
         GameVars::invinciblePlayer = true;
         ASSERT_TRUE(runUntil([this] { return bee().isReady(); }));
+    }
+
+    /// Up to the frame that puts the camera back.
+    double cameraShake() {
+        stage().setCamShake(8);
+        int frame = 1;
+        for (; frame < frames(10); ++frame) {
+            step();
+            if (stage().cameraPosition() == Point{}) break;
+        }
+        return seconds(frame);
+    }
+
+    double messageMargin() {
+        const Gui& hud = *game().GUI;
+        for (std::size_t i = 0; i < hud.childCount(); ++i) {
+            if (const auto* box = dynamic_cast<const MessageBox*>(&hud.childAt(i))) return box->x / GameVars::SCREEN_X;
+        }
+        ADD_FAILURE() << "the HUD has no message box";
+        return 0;
     }
 
     double closingFade() {
