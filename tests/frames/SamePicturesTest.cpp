@@ -8,64 +8,31 @@
 
 #include "Comparison.h"
 #include "game/data/GameVars.h"
-#include "harness/GameHarness.h"
+#include "harness/FixedFrames.h"
 
 namespace zumlet {
+
+void PrintTo(const FixedFrame& frame, std::ostream* out) {
+    *out << frame.name;
+}
+
 namespace {
 
 /// The same seed, screen and frame give the same picture; a change to the drawing may move it only as far as nobody
 /// can see.
 constexpr double LEAST_DECIBELS = 40;
-constexpr PixelSize SCREEN{1280, 720};
-constexpr std::uint64_t SEED = 16;
-constexpr int TITLE = 0;
-constexpr int SHOOT = 'Z';
-
-struct Frame {
-    const char* name;
-    int stage;  ///< Or the title screen.
-    int frame;  ///< Counted from the first frame of the stage or the title screen, at 60 frames a second.
-};
-
-void PrintTo(const Frame& frame, std::ostream* out) {
-    *out << frame.name;
-}
-
-// clang-format off
-constexpr Frame FRAMES[] = {
-    {"title",     TITLE,  150},
-    {"prelude",   1,      700},
-    {"fields",    3,     1300},
-    {"cave",      6,     1700},
-    {"forest",    12,    1300},
-    {"boss",      14,    4400},
-    {"water",     15,     900},
-    {"vertical",  16,     900},
-    {"swamp",     17,    1300},
-    {"night",     19,    1300},
-    {"darkness",  22,    1300},
-};
-// clang-format on
 
 bool asked(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value && std::string(value) != "0";
 }
 
-Screenshot render(const Frame& frame) {
-    GameHarness harness({.capabilities = {.screen = SCREEN}, .seed = SEED, .graphics = true});
-    harness.boot();
-    Main& game = harness.game();
-    EXPECT_EQ(game.runtime.frameRate(), GameVars::ORIGINAL_FPS);
+Screenshot render(const FixedFrame& frame) {
+    GameHarness harness(fixedFrameHost());
+    EXPECT_TRUE(playToFixedFrame(harness, frame));
+    EXPECT_EQ(harness.game().runtime.frameRate(), GameVars::ORIGINAL_FPS);
     EXPECT_TRUE(GameVars::allowHD);
-    GameVars::invinciblePlayer = true;
-    game.gameVars.gameStats.secretLevelEnabled = true;
-    if (frame.stage != TITLE) {
-        EXPECT_TRUE(harness.enterStage(frame.stage));
-        harness.host.pressKey(SHOOT);  // The bee holds still and fires, so that shots, hits and sparks are drawn too.
-    }
-    harness.step(frame.frame);
-    game.draw();
+    harness.game().draw();
     EXPECT_TRUE(harness.errors.empty()) << harness.errors.front();
     return harness.host.screenshot();
 }
@@ -82,10 +49,10 @@ void saveComparison(const std::string& name, const Screenshot& expected, const S
     std::printf("compare in %s/%s-*.png\n", folder.c_str(), name.c_str());
 }
 
-class SamePictures : public testing::TestWithParam<Frame> {};
+class SamePictures : public testing::TestWithParam<FixedFrame> {};
 
 TEST_P(SamePictures, AsTheReference) {
-    const Frame& frame = GetParam();
+    const FixedFrame& frame = GetParam();
     const std::string reference = std::string(ZUMLET_FRAMES_REFERENCES) + "/" + frame.name + ".png";
     const Screenshot actual = render(frame);
     if (asked("ZUMLET_RECORD_FRAMES")) {
@@ -101,8 +68,8 @@ TEST_P(SamePictures, AsTheReference) {
     if (decibels < LEAST_DECIBELS || asked("ZUMLET_SAVE_FRAMES")) saveComparison(frame.name, *expected, actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, SamePictures, testing::ValuesIn(FRAMES),
-                         [](const testing::TestParamInfo<Frame>& shown) { return std::string(shown.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frame, SamePictures, testing::ValuesIn(FIXED_FRAMES),
+                         [](const testing::TestParamInfo<FixedFrame>& shown) { return std::string(shown.param.name); });
 
 TEST(PeakSignalToNoise, MeasuresTheMeanSquareOfEveryColour) {
     const Screenshot grey{{2, 1}, {0x808080, 0x808080}};

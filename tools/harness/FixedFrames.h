@@ -1,0 +1,43 @@
+#pragma once
+
+#include "harness/GameHarness.h"
+
+namespace zumlet {
+
+/// A moment of the game that is drawn the same way on every run: the picture tests compare it with a reference, and
+/// the benchmarks time its drawing.
+struct FixedFrame {
+    static constexpr int TITLE = 0;
+    static constexpr PixelSize SCREEN{1280, 720};
+    static constexpr std::uint64_t SEED = 16;
+
+    const char* name;
+    int stage;  ///< Or the title screen.
+    int frame;  ///< Counted from the first frame of the stage or the title screen, at 60 frames a second.
+};
+
+/// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage and a boss.
+// clang-format off
+inline constexpr FixedFrame FIXED_FRAMES[] = {
+    {"title",    FixedFrame::TITLE,  150},
+    {"prelude",  1,                  700},
+    {"fields",   3,                 1300},
+    {"cave",     6,                 1700},
+    {"forest",   12,                1300},
+    {"boss",     14,                4400},
+    {"water",    15,                 900},
+    {"vertical", 16,                 900},
+    {"swamp",    17,                1300},
+    {"night",    19,                1300},
+    {"darkness", 22,                1300},
+};
+// clang-format on
+
+/// Options for a harness that draws these frames: the screen, the seed and a real GL context.
+TestHostOptions fixedFrameHost();
+
+/// Boots the game and plays up to the frame, with an invincible bee that holds still and fires, so that shots, hits
+/// and sparks are drawn too. False if the stage could not be entered.
+bool playToFixedFrame(GameHarness& harness, const FixedFrame& frame);
+
+}  // namespace zumlet
