@@ -153,8 +153,9 @@ Point Player::digitalRequest() const {
     return direction * GameVars::perFrame(MOVE_SPEED);
 }
 
+/// Keys and sticks reach full speed in five frames at 60 a second, a twelfth of a second at every rate.
 void Player::moveBy(Point request) {
-    const double inertia = _usesTouchPad ? 1 : KEY_INERTIA;
+    const double inertia = _usesTouchPad ? 1 : std::min(1.0, GameVars::stepEachFrame(KEY_INERTIA));
     _velocity = {approach(_velocity.x, request.x, inertia), approach(_velocity.y, request.y, inertia)};
     setPosition(x + _velocity.x, y + _velocity.y);
 }

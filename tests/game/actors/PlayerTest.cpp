@@ -19,6 +19,17 @@ TEST_F(PlayerTest, KeysBuildUpSpeedLeftAndDownWinAndTheAreaHolds) {
     EXPECT_EQ(bee().position(), (Point{GameVars::_gameArea.left(), GameVars::_gameArea.bottom()}));
 }
 
+TEST_F(PlayerTest, KeysBringTheBeeToFullSpeedInTheSameTimeAtEveryRate) {
+    GameVars::SPEED_RATIO = 2.5;
+    bee().setPosition(600, 300);
+    host.pressKey('D');
+    step();
+    const double firstFrame = bee().x - 600;
+    step();
+    EXPECT_NEAR(firstFrame, 9 * 2.5 * 0.5, 1e-6);
+    EXPECT_NEAR(bee().x - 600 - firstFrame, 9 * 2.5, 1e-6);
+}
+
 TEST_F(PlayerTest, AHeldButtonRepeatsOnlyWithAutoFire) {
     for (const auto& [autoFire, volleys] : {std::pair{false, 1U}, {true, 3U}}) {
         GameVars::autoFire = autoFire;
