@@ -32,6 +32,14 @@ void GameHarness::recordAnalytics() {
     factories.analyticsTracker = [this](std::string_view) { return std::make_unique<RecordingTracker>(analytics); };
 }
 
+void GameHarness::kill() {
+    const MemoryStore saved = host.savedRecords;
+    const MemoryStore encrypted = host.encryptedRecords;
+    _game.reset();
+    host.savedRecords = saved;
+    host.encryptedRecords = encrypted;
+}
+
 void GameHarness::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) _game->step();
 }

@@ -49,6 +49,9 @@ public:
 
     Main& game() const { return *_game; }
 
+    /// Ends the game as if the program were killed: the records stay as they stand, whatever its end would write.
+    void kill();
+
     /// The current state, if it is of that kind.
     template <typename Kind>
     Kind* state() const {

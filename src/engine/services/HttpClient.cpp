@@ -97,7 +97,8 @@ private:
             startQueued();
             int stillRunning = 0;
             curl_multi_perform(_multi, &stillRunning);
-            collectFinished();
+            // The next in line starts at once.
+            if (collectFinished() > 0) continue;
             curl_multi_poll(_multi, nullptr, 0, IDLE_MILLISECONDS, nullptr);
         }
         for (const auto& [handle, transfer] : _running) curl_multi_remove_handle(_multi, handle);
@@ -111,17 +112,33 @@ private:
     }
 
     void startQueued() {
-        for (auto& transfer : take(_queued)) {
-            prepare(*transfer, _options);
-            CURL* const handle = transfer->handle.get();
-            curl_multi_add_handle(_multi, handle);
-            _running[handle] = std::move(transfer);
+        if (!_options.oneAtATime) {
+            for (auto& transfer : take(_queued)) start(std::move(transfer));
+        } else if (_running.empty()) {
+            if (auto next = takeFirst()) start(std::move(next));
         }
     }
 
-    void collectFinished() {
+    std::unique_ptr<Transfer> takeFirst() {
+        const std::scoped_lock lock(_mutex);
+        if (_queued.empty()) return nullptr;
+        auto first = std::move(_queued.front());
+        _queued.erase(_queued.begin());
+        return first;
+    }
+
+    void start(std::unique_ptr<Transfer> transfer) {
+        prepare(*transfer, _options);
+        CURL* const handle = transfer->handle.get();
+        curl_multi_add_handle(_multi, handle);
+        _running[handle] = std::move(transfer);
+    }
+
+    int collectFinished() {
         int remaining = 0;
+        int collected = 0;
         while (const CURLMsg* const message = curl_multi_info_read(_multi, &remaining)) {
+            ++collected;
             const CURLcode result = message->data.result;
             auto transfer = std::move(_running.extract(message->easy_handle).mapped());
             curl_multi_remove_handle(_multi, transfer->handle.get());
@@ -129,6 +146,7 @@ private:
             const std::scoped_lock lock(_mutex);
             _finished.push_back(std::move(transfer));
         }
+        return collected;
     }
 
     const HttpOptions _options;

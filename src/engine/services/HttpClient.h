@@ -29,6 +29,7 @@ struct HttpResponse {
 struct HttpOptions {
     std::string userAgent;
     double timeoutSeconds = 10;
+    bool oneAtATime = false;  ///< Each request waits for the answer to the one before, so they arrive in order.
 };
 
 /// Sends requests from a thread of its own, so that none delays a frame, and hands the answers back between frames.
@@ -45,6 +46,9 @@ public:
     ~HttpClient();
 
     void send(HttpRequest request, Answer answer);
+
+    /// Requests sent and not yet answered.
+    std::size_t unanswered() const { return _waiting.size(); }
 
 private:
     class Worker;

@@ -24,8 +24,8 @@ constexpr Rect SCORE_CELL{680, 0, 280, ROW_HEIGHT};
 
 }  // namespace
 
-LeaderboardView::LeaderboardView(DisplayStage& stage, Container& layer, Leaderboards& source, std::vector<Board> boards,
-                                 LeaderboardLook look)
+LeaderboardView::LeaderboardView(DisplayStage& stage, Container& layer, BoardListings& source,
+                                 std::vector<Board> boards, LeaderboardLook look)
     : PlatformView(stage, layer),
       _source(source),
       _boards(std::move(boards)),

@@ -30,7 +30,7 @@ struct LeaderboardLook {
 /// A tab for each board, over the best scores of the chosen one.
 class LeaderboardView : public PlatformView {
 public:
-    LeaderboardView(DisplayStage& stage, Container& layer, Leaderboards& source, std::vector<Board> boards,
+    LeaderboardView(DisplayStage& stage, Container& layer, BoardListings& source, std::vector<Board> boards,
                     LeaderboardLook look);
 
     const std::vector<ScoreRow>& rows() const { return _rows; }
@@ -48,7 +48,7 @@ private:
     Container& addPiece(Container& parent, LeaderboardLook::Piece piece, const Rect& box) const;
     void addText(Container& parent, const Rect& box, std::string_view text, HAlign align) const;
 
-    Leaderboards& _source;
+    BoardListings& _source;
     std::vector<Board> _boards;
     LeaderboardLook _look;
     std::size_t _chosen = 0;

@@ -36,7 +36,20 @@ std::vector<int> LocalLeaderboards::scoresOf(const Board& board) const {
     return scores;
 }
 
-void LocalLeaderboards::submit(const Board& board, int score) {
+void LocalLeaderboards::answerNextFrame(std::function<void()> answer) {
+    _answers.push_back(std::move(answer));
+    if (_answering.connected()) return;
+    _answering = Runtime::current().tick.connectOnce([this] {
+        for (const auto& each : std::exchange(_answers, {})) each();
+    });
+}
+
+void LocalLeaderboards::submit(const Board& board, int score, std::function<void(Delivery)> done) {
+    keep(board, score);
+    if (done) answerNextFrame([report = std::move(done)] { report(Delivery::Taken); });
+}
+
+void LocalLeaderboards::keep(const Board& board, int score) {
     std::vector<int> scores = scoresOf(board);
     // The same hi-score is offered again and again.
     if (score == 0 || std::ranges::find(scores, score) != scores.end()) return;
@@ -49,7 +62,7 @@ void LocalLeaderboards::submit(const Board& board, int score) {
 void LocalLeaderboards::list(const Board& board, std::function<void(Listing)> done) {
     std::vector<ScoreRow> rows;
     for (const int score : scoresOf(board)) rows.push_back({std::ssize(rows) + 1, _playerName, score, rows.empty()});
-    _listing = Runtime::current().tick.connectOnce([rows, report = std::move(done)] { report(rows); });
+    answerNextFrame([rows, report = std::move(done)] { report(rows); });
 }
 
 }  // namespace zumlet

@@ -14,17 +14,20 @@ public:
     void signIn(std::function<void(bool)> done) override;
     void signOut() override;
     bool isSignedIn() const override { return _signedIn; }
-    void submit(const Board& board, int score) override;
+    void submit(const Board& board, int score, std::function<void(Delivery)> done) override;
     void list(const Board& board, std::function<void(Listing)> done) override;
 
 private:
     std::vector<int> scoresOf(const Board& board) const;
+    void keep(const Board& board, int score);
+    void answerNextFrame(std::function<void()> answer);
 
     RecordStore& _store;
     std::string _playerName;
     bool _signedIn = false;
     Connection _signingIn;
-    Connection _listing;
+    std::vector<std::function<void()>> _answers;
+    Connection _answering;
 };
 
 }  // namespace zumlet

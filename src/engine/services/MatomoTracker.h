@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "engine/services/AnalyticsTracker.h"
@@ -7,9 +8,13 @@
 
 namespace zumlet {
 
-/// Sends page views and events to a Matomo server. A hit that fails is logged and dropped.
+/// Sends page views and events to a Matomo server, one at a time and in the order they were made, since it records
+/// them in the order they arrive. A hit that fails is logged and dropped, and so are those made while too many wait.
 class MatomoTracker : public AnalyticsTracker {
 public:
+    /// Hits that may wait, the one under way included.
+    static constexpr std::size_t QUEUE_LIMIT = 100;
+
     MatomoTracker(std::string_view address, std::string_view siteId, HttpOptions http);
 
     void trackView(std::string_view name) override;
@@ -21,6 +26,9 @@ private:
 
     std::string _endpoint;
     std::string _commonFields;
+    std::string _page;  ///< The address of the last page viewed, where the events happen.
+    std::minstd_rand _cacheBuster;
+    bool _overflowing = false;
     HttpClient _http;
 };
 

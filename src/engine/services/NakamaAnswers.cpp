@@ -35,13 +35,44 @@ bool isToken(const std::optional<std::string>& text) {
            std::ranges::all_of(*text, [](char letter) { return letter > ' ' && letter <= '~'; });
 }
 
+/// Base64 with "-" and "_", unpadded; nothing if it is not that.
+std::optional<std::string> decodeBase64Url(std::string_view text) {
+    constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    constexpr int BITS_PER_DIGIT = 6;
+    constexpr int BITS_PER_BYTE = 8;
+    constexpr unsigned int BITS_IN_HAND = 0xFFFF;  // Never more than a byte and a digit are waiting.
+    std::string bytes;
+    unsigned int gathered = 0;
+    int bits = 0;
+    for (const char digit : text) {
+        const std::size_t value = DIGITS.find(digit);
+        if (value == std::string_view::npos) return std::nullopt;
+        gathered = ((gathered << BITS_PER_DIGIT) | static_cast<unsigned int>(value)) & BITS_IN_HAND;
+        bits += BITS_PER_DIGIT;
+        if (bits >= BITS_PER_BYTE) {
+            bits -= BITS_PER_BYTE;
+            bytes += static_cast<char>((gathered >> bits) & 0xFFU);
+        }
+    }
+    return bytes;
+}
+
+/// The server's token is a JSON web token, whose middle part names the user it was made for.
+std::string userOfToken(std::string_view token) {
+    const std::size_t start = token.find('.');
+    const std::size_t end = token.find('.', start + 1);
+    if (start == std::string_view::npos || end == std::string_view::npos) return "";
+    const auto claims = decodeBase64Url(token.substr(start + 1, end - start - 1));
+    return claims ? textAt(parse(*claims), "uid").value_or("") : "";
+}
+
 }  // namespace
 
 std::optional<NakamaSession> parseNakamaSession(std::string_view answer) {
     const json session = parse(answer);
     const auto token = textAt(session, "token");
     if (!isToken(token)) return std::nullopt;
-    return NakamaSession{*token, textAt(session, "refresh_token").value_or("")};
+    return NakamaSession{*token, textAt(session, "refresh_token").value_or(""), userOfToken(*token)};
 }
 
 std::optional<std::string> parseNakamaOwner(std::string_view recordAnswer) {

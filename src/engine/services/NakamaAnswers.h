@@ -11,6 +11,7 @@ namespace zumlet {
 struct NakamaSession {
     std::string token;
     std::string refreshToken;
+    std::string userId;  ///< Read from the token; empty if it does not say.
 };
 
 /// Each gives nothing for an answer that is malformed.

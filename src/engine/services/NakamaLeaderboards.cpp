@@ -13,6 +13,8 @@ using nlohmann::json;
 
 constexpr std::size_t DEVICE_ID_DIGITS = 32;
 constexpr long UNAUTHORISED = 401;
+constexpr long FIRST_CLIENT_ERROR = 400;
+constexpr long FIRST_SERVER_ERROR = 500;
 constexpr const char* JSON_BODY = "Content-Type: application/json";
 constexpr const char* MALFORMED = "the answer is malformed";
 
@@ -29,6 +31,16 @@ std::string whyUseless(const HttpResponse& response) {
     return response.succeeded() ? MALFORMED : response.failure;
 }
 
+/// The server refuses for good what it calls a fault of the request; an expired token, which gets here only when it
+/// could not be renewed, is not the score's fault.
+Leaderboards::Delivery deliveryOf(const HttpResponse& response) {
+    using enum Leaderboards::Delivery;
+    if (response.succeeded()) return Taken;
+    const bool refused = response.status >= FIRST_CLIENT_ERROR && response.status < FIRST_SERVER_ERROR &&
+                         response.status != UNAUTHORISED;
+    return refused ? Refused : Undelivered;
+}
+
 }  // namespace
 
 NakamaLeaderboards::NakamaLeaderboards(std::string_view address, std::string_view serverKey, HttpOptions http)
@@ -41,10 +53,12 @@ void NakamaLeaderboards::authenticate(std::function<void(const std::string&)> do
     request.body = json{{"id", deviceId}}.dump();
     _http.send(std::move(request),
                [this, signOuts = _signOuts, report = std::move(done)](const HttpResponse& response) {
-                   if (signOuts != _signOuts) return;
+                   if (signOuts != _signOuts) return report("signed out meanwhile");
                    const auto session = response.succeeded() ? parseNakamaSession(response.body) : std::nullopt;
-                   if (session) _session = session;
-                   report(session ? "" : whyUseless(response));
+                   if (!session) return report(whyUseless(response));
+                   _session = session;
+                   if (!session->userId.empty()) _playerId = session->userId;
+                   report("");
                });
 }
 
@@ -54,14 +68,15 @@ void NakamaLeaderboards::call(const std::string& path, const std::string& body, 
     _http.send(std::move(request), [=, this](const HttpResponse& response) {
         if (response.status != UNAUTHORISED || !mayRenew || !_session) return answer(response);
         authenticate([=, this](const std::string& failure) {
-            if (!failure.empty()) return answer({.failure = failure});
+            if (!failure.empty()) return answer({.failure = "the session could not be renewed: " + failure});
             call(path, body, answer, false);
         });
     });
 }
 
 void NakamaLeaderboards::signIn(std::function<void(bool)> done) {
-    authenticate([this, report = std::move(done)](const std::string& failure) {
+    authenticate([this, signOuts = _signOuts, report = std::move(done)](const std::string& failure) {
+        if (signOuts != _signOuts) return;
         if (!failure.empty()) {
             logFailure("signing in", failure);
             _session.reset();
@@ -84,13 +99,22 @@ void NakamaLeaderboards::signOut() {
     _session.reset();
 }
 
-void NakamaLeaderboards::submit(const Board& board, int score) {
-    if (!_session) return;
-    call(pathOf(board), json{{"score", std::to_string(score)}}.dump(), [this](const HttpResponse& response) {
-        const auto owner = response.succeeded() ? parseNakamaOwner(response.body) : std::nullopt;
-        if (!owner) return logFailure("submitting a score", whyUseless(response));
-        _playerId = *owner;
-    });
+void NakamaLeaderboards::submit(const Board& board, int score, std::function<void(Delivery)> done) {
+    if (!_session) return logError("leaderboards: a score cannot be sent while signed out");
+    call(pathOf(board), json{{"score", std::to_string(score)}}.dump(),
+         [this, report = std::move(done)](const HttpResponse& response) {
+             const Delivery delivery = deliveryOf(response);
+             if (delivery == Delivery::Refused) logFailure("submitting a score", response.failure + "; it is dropped");
+             if (delivery == Delivery::Undelivered) {
+                 logFailure("submitting a score", response.failure + "; it will be sent again");
+             }
+             if (delivery == Delivery::Taken) {
+                 const auto owner = parseNakamaOwner(response.body);
+                 if (!owner) logError("leaderboards: a score was taken, but {}", MALFORMED);
+                 if (owner && _playerId.empty()) _playerId = *owner;
+             }
+             if (report) report(delivery);
+         });
 }
 
 void NakamaLeaderboards::list(const Board& board, std::function<void(Listing)> done) {

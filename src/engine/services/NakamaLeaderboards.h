@@ -6,8 +6,9 @@
 
 namespace zumlet {
 
-/// The boards on a Nakama server. The player is this device, known by a random id in the encrypted store. A request
-/// that meets an expired token signs in again and is repeated once.
+/// The boards on a Nakama server. The player is this device, known by a random id in the encrypted store, and the user
+/// that the server made for it is named in the session's token. A request that meets an expired token signs in again
+/// and is repeated once.
 class NakamaLeaderboards : public Leaderboards {
 public:
     NakamaLeaderboards(std::string_view address, std::string_view serverKey, HttpOptions http);
@@ -15,18 +16,18 @@ public:
     void signIn(std::function<void(bool)> done) override;
     void signOut() override;
     bool isSignedIn() const override { return _session.has_value(); }
-    void submit(const Board& board, int score) override;
+    void submit(const Board& board, int score, std::function<void(Delivery)> done) override;
     void list(const Board& board, std::function<void(Listing)> done) override;
 
 private:
-    /// `done` gets why it failed, or an empty text.
+    /// `done` gets why it failed, or an empty text. A sign-out meanwhile is a failure.
     void authenticate(std::function<void(const std::string& failure)> done);
     void call(const std::string& path, const std::string& body, const HttpClient::Answer& answer, bool mayRenew = true);
 
     std::string _address;
     std::string _serverKey;
     std::optional<NakamaSession> _session;
-    std::string _playerId;  ///< Known from the first score submitted.
+    std::string _playerId;  ///< From the session, or else from the first score submitted.
     int _signOuts = 0;
     HttpClient _http;
 };

@@ -18,6 +18,11 @@ const Language& texts() {
     return *Main::instance()._languageTexts;
 }
 
+std::vector<Board> allBoards() {
+    return {{std::string(BuildSettings::LEADERBOARD_GENERIC), texts().BOARD_SCORES, false},
+            {std::string(BuildSettings::LEADERBOARD_TOTAL_BUGS), texts().BOARD_KILLS, true}};
+}
+
 std::unique_ptr<Leaderboards> boardsFor(const StoreSettings& settings) {
     if (settings.leaderboardServer.empty()) {
         return std::make_unique<LocalLeaderboards>(Main::instance().host().encryptedStore(), texts().BOARDS_YOU);
@@ -41,9 +46,11 @@ std::string_view skinOf(LeaderboardLook::Piece piece) {
 
 GoogleGamesService::GoogleGamesService(const StoreSettings& settings, DisplayStage& stage, Container& layer,
                                        ThemeSource menuTheme)
-    : _stage(stage), _layer(layer), _boards(boardsFor(settings)), _menuTheme(std::move(menuTheme)) {
-    _allBoards.push_back({std::string(BuildSettings::LEADERBOARD_GENERIC), texts().BOARD_SCORES, false});
-    _allBoards.push_back({std::string(BuildSettings::LEADERBOARD_TOTAL_BUGS), texts().BOARD_KILLS, true});
+    : _stage(stage),
+      _layer(layer),
+      _allBoards(allBoards()),
+      _boards(std::make_unique<ScoreOutbox>(boardsFor(settings), Main::instance().host().encryptedStore(), _allBoards)),
+      _menuTheme(std::move(menuTheme)) {
     signIn();
 }
 
@@ -59,7 +66,6 @@ std::string_view GoogleGamesService::getLeaderboardFromLevel(int difficultyLevel
 }
 
 void GoogleGamesService::submitScore(int score, std::string_view leaderBoard) {
-    if (!_boards->isSignedIn()) return;
     if (score < 0) return logInfo("leaderboards: a negative score is not sent");
     const auto board = std::ranges::find(_allBoards, leaderBoard, &Board::id);
     if (board != _allBoards.end()) _boards->submit(*board, score);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/services/LeaderboardView.h"
+#include "engine/services/ScoreOutbox.h"
 #include "game/variants/StoreSettings.h"
 
 namespace zumlet {
@@ -14,8 +15,8 @@ namespace ui {
 class Theme;
 }
 
-/// The game's two leaderboards and their view, on a server or on the device. Scores and views are refused while the
-/// player is not signed in.
+/// The game's two leaderboards and their view, on a server or on the device. Views are refused while the player is not
+/// signed in, and scores once the player has signed out; a score that cannot be sent now waits in the encrypted store.
 class GoogleGamesService {
 public:
     /// The menu's theme, whose skin the view wears; null until the menu exists.
@@ -42,13 +43,15 @@ public:
     /// Null unless it is open.
     const LeaderboardView* view() const { return _view.get(); }
 
+    const ScoreOutbox& outbox() const { return *_boards; }
+
 private:
     LeaderboardLook look(const ui::Theme& theme) const;
 
     DisplayStage& _stage;
     Container& _layer;
     std::vector<Board> _allBoards;
-    std::unique_ptr<Leaderboards> _boards;
+    std::unique_ptr<ScoreOutbox> _boards;
     ThemeSource _menuTheme;
     std::unique_ptr<LeaderboardView> _view;
     Connection _dismissed;

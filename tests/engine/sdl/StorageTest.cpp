@@ -54,28 +54,32 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldRecordWholeAndNoLitter) {
 
 TEST_F(StorageTest, GamesKilledWhileTheySaveLeaveAWholeRecordAndNoPileOfLitter) {
     constexpr std::size_t LENGTH = 200'000;
-    const auto saveForEver = [this](char letter) {
-        const pid_t child = ::fork();
-        if (child != 0) return child;
-        while (files.write("save", std::string(LENGTH, letter))) continue;
-        ::_exit(1);
-    };
-    files.write("save", std::string(LENGTH, 'a'));
-    for (int round = 0; round < 40; ++round) {
-        const pid_t games[] = {saveForEver('b'), saveForEver('c')};
-        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
-        for (const pid_t game : games) {
-            ASSERT_GT(game, 0);
-            ::kill(game, SIGKILL);
-            int status = 0;
-            ::waitpid(game, &status, 0);
-            EXPECT_TRUE(WIFSIGNALED(status)) << "one game's save made the other's fail";
+    EncryptedStore sealed(files);
+    for (RecordStore* const store : {static_cast<RecordStore*>(&files), static_cast<RecordStore*>(&sealed)}) {
+        const auto saveForEver = [store](char letter) {
+            const pid_t child = ::fork();
+            if (child != 0) return child;
+            while (store->write("save", std::string(LENGTH, letter))) continue;
+            ::_exit(1);
+        };
+        store->write("save", std::string(LENGTH, 'a'));
+        for (int round = 0; round < 40; ++round) {
+            const pid_t games[] = {saveForEver('b'), saveForEver('c')};
+            std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+            for (const pid_t game : games) {
+                ASSERT_GT(game, 0);
+                ::kill(game, SIGKILL);
+                int status = 0;
+                ::waitpid(game, &status, 0);
+                EXPECT_TRUE(WIFSIGNALED(status)) << "one game's save made the other's fail";
+            }
+            const std::string record = store->read("save").value_or("?");
+            ASSERT_TRUE(record == std::string(LENGTH, record[0])) << record.size();
         }
-        const std::string record = files.read("save").value_or("?");
-        ASSERT_TRUE(record == std::string(LENGTH, record[0])) << record.size();
+        store->write("save", "last");
     }
-    files.write("save", "last");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), 4)
+        << "save, encrypted/, its save and the key";
 }
 
 TEST_F(StorageTest, AReadOnlyFolderKeepsItsRecordsAndSaysSo) {

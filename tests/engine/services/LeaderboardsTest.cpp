@@ -20,6 +20,25 @@ TEST(NakamaAnswers, AListingFillsInWhatServersLeaveOut) {
                 Optional(ElementsAre(ScoreRow{1, "Ann", 5000000000, false}, ScoreRow{7, "Bo", 0, true})));
 }
 
+TEST(NakamaAnswers, ASessionNamesItsUserInTheMiddleOfItsToken) {
+    // {"alg":"HS256","typ":"JWT"} . {"uid":"4ab1-x","usn":"Buzz","exp":4102444800} . signature
+    const std::string claims = "eyJ1aWQiOiI0YWIxLXgiLCJ1c24iOiJCdXp6IiwiZXhwIjo0MTAyNDQ0ODAwfQ";
+    const std::pair<std::string, std::string> tokens[] = {
+        {"eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9." + claims + ".c2ln", "4ab1-x"},
+        {"plain-token", ""},
+        {"a." + claims, ""},
+        {"a.e30.b", ""},           // {}
+        {"a.eyJ1aWQiOjV9.b", ""},  // {"uid":5}
+        {"a.!!.b", ""},
+        {"a.bm90IGpzb24.b", ""},  // not json
+    };
+    for (const auto& [token, user] : tokens) {
+        const auto session = parseNakamaSession(R"({"token": ")" + token + R"(", "refresh_token": "r"})");
+        ASSERT_TRUE(session) << token;
+        EXPECT_EQ(session->userId, user) << token;
+    }
+}
+
 TEST(NakamaAnswers, MalformedOnesGiveNothing) {
     for (const char* listing :
          {"", "[]", R"({"records": 5})", R"({"records": [5]})", R"({"records": [{"score": "1x"}]})",
@@ -38,8 +57,8 @@ TEST(LocalLeaderboards, KeepsTheBestDifferentScoresButOnlyOneRunningTotal) {
     const Board kills{"kills", "", true};
     LocalLeaderboards earlier(host.savedRecords, "You");
     for (const int score : {30, 10, 30, 0, 20}) {
-        earlier.submit(games, score);
-        earlier.submit(kills, score);
+        earlier.submit(games, score, {});
+        earlier.submit(kills, score, {});
     }
 
     LocalLeaderboards later(host.savedRecords, "You");

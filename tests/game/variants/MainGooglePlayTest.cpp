@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "engine/services/LoopbackServer.h"
 #include "game/core/Gui.h"
 #include "game/core/Menu.h"
 #include "game/data/Language.h"
@@ -13,6 +12,7 @@
 #include "game/screens/Welcome.h"
 #include "game/stage/InGame.h"
 #include "harness/GameHarness.h"
+#include "loopback/LoopbackServer.h"
 
 namespace zumlet {
 namespace {
@@ -34,6 +34,7 @@ class MainGooglePlayTest : public testing::Test, public GameHarness {
 protected:
     MainGooglePlay& store() { return static_cast<MainGooglePlay&>(game()); }
     const LeaderboardView* view() { return store()._gGames->view(); }
+    const ScoreOutbox& outbox() { return store()._gGames->outbox(); }
     const Language& texts() { return *game()._languageTexts; }
 
     void start() { boot<MainGooglePlay>(settings); }
@@ -79,9 +80,109 @@ protected:
         ASSERT_TRUE(runToTitleScreen());
     }
 
+    /// The scores that the server took for a board, in order.
+    std::vector<long> taken(const std::string& board) const {
+        std::vector<long> scores;
+        for (const auto& [where, score] : server.books().scores) {
+            if (where == board) scores.push_back(score);
+        }
+        return scores;
+    }
+
+    /// Only those requests that begin so fail, or all of them.
+    void fail(Fault fault, std::string requests = "") {
+        server.change([&](Books& books) {
+            books.fault = fault;
+            books.faulty = requests;
+        });
+    }
+
     LoopbackServer server;
     StoreSettings settings{server.address(), LoopbackServer::SERVER_KEY, "", ""};
 };
+
+TEST_F(MainGooglePlayTest, ScoresMadeDuringAnOutageReachTheBoardsAfterTheNextStartAndOnlyTheBestOfEach) {
+    struct Outage {
+        const char* name;
+        std::function<void()> begin;
+        std::function<void()> end;
+    };
+    const auto heal = [this] { fail(Fault::None); };
+    const Outage outages[] = {
+        {"no connection", [this] { server.close(); }, [this] { ASSERT_TRUE(server.open()); }},
+        {"no answer in time", [this] { fail(Fault::Delay); }, heal},
+        {"a fault of the server", [this] { fail(Fault::ServerError); }, heal},
+        {"a dropped connection", [this] { fail(Fault::Drop); }, heal},
+        {"a token that has expired and cannot be renewed",
+         [this] {
+             server.change([](Books& books) { ++books.validToken; });
+             fail(Fault::ServerError, "POST /v2/account");
+         },
+         heal},
+    };
+    settings.http.timeoutSeconds = 1;
+    server.change([](Books& books) { books.delaySeconds = 2; });
+    const auto saidItWillSendAgain = [this] {
+        return std::ranges::any_of(errors, [](const std::string& line) { return line.ends_with("sent again"); });
+    };
+    for (const Outage& outage : outages) {
+        SCOPED_TRACE(outage.name);
+        host.savedRecords.items.clear();
+        host.encryptedRecords.items.clear();
+        signIn();
+        errors.clear();
+        outage.begin();
+        loseAGameWith(5000);
+        loseAGameWith(3000);
+        ASSERT_TRUE(await(saidItWillSendAgain));
+        EXPECT_EQ(outbox().waiting(), (std::map<std::string, int, std::less<>>{{SCORES, 5000}, {KILLS, 24}}));
+        EXPECT_THAT(errors, Each(HasSubstr("it will be sent again")));
+
+        // What the killed game had sent meets the outage still.
+        kill();
+        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(server.awaitIdle(10s));
+        outage.end();
+        server.change([](Books& books) { books.scores.clear(); });
+        errors.clear();
+        start();
+        ASSERT_TRUE(await([this] { return GameVars::hasGamesServices && outbox().waiting().empty(); }));
+        EXPECT_THAT(taken(SCORES), ElementsAre(5000));
+        EXPECT_THAT(taken(KILLS), AllOf(Not(IsEmpty()), Each(24)));
+        EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
+TEST_F(MainGooglePlayTest, AScoreThatTheServerRefusesIsDroppedWithItsLine) {
+    signIn();
+    errors.clear();
+    fail(Fault::Refusal, "POST /v2/leaderboard");
+    loseAGameWith(5000);
+    ASSERT_TRUE(await([this] { return errors.size() == 2 && outbox().waiting().empty(); }));
+    EXPECT_THAT(errors, Each(HasSubstr("status 400; it is dropped")));
+    EXPECT_EQ(host.encryptedRecords.read("services/scoresToSend"), "{}");
+}
+
+TEST_F(MainGooglePlayTest, SendHiScoreOpensAViewThatListsTheScoreThoughItsSubmissionIsSlow) {
+    signIn();
+    GameVars::hiScorePoints = 55812;
+    fail(Fault::Delay, "POST /v2/leaderboard");
+    chooseInMenu(texts().GAME_STATS);
+    wait(1);
+    tap(*game().menu->navigator().activeScreen()->header.button(ui::Header::Side::Right));
+    awaitListing();
+    EXPECT_THAT(view()->rows(), ElementsAre(ScoreRow{1, "Rival", 999999, false}, ScoreRow{2, "Buzz", 55812, true}));
+}
+
+TEST_F(MainGooglePlayTest, ThePlayersRowIsHighlightedThoughNoScoreWasSentInTheRun) {
+    server.change([](Books& books) { books.best[SCORES] = 700; });
+    fail(Fault::Drop, "POST /v2/leaderboard");
+    signIn();
+    game().viewHiScores(0);
+    awaitListing();
+    EXPECT_THAT(view()->rows(), ElementsAre(ScoreRow{1, "Rival", 999999, false}, ScoreRow{2, "Buzz", 700, true}));
+    EXPECT_THAT(server.books().scores, IsEmpty());
+}
 
 TEST_F(MainGooglePlayTest, SignsInSubmitsListsAndSignsOut) {
     signIn();
@@ -114,7 +215,7 @@ TEST_F(MainGooglePlayTest, SignsInSubmitsListsAndSignsOut) {
 }
 
 TEST_F(MainGooglePlayTest, EveryFailureGivesOneLineWithoutSecrets) {
-    for (const Fault fault : {Fault::Status, Fault::Malformed, Fault::Oversized, Fault::Silence}) {
+    for (const Fault fault : {Fault::ServerError, Fault::Malformed, Fault::Oversized, Fault::Silence}) {
         SCOPED_TRACE(static_cast<int>(fault));
         const auto setFault = [this](Fault next) { server.change([next](Books& books) { books.fault = next; }); };
         settings.http.timeoutSeconds = fault == Fault::Silence ? 2 : 30;
@@ -131,8 +232,8 @@ TEST_F(MainGooglePlayTest, EveryFailureGivesOneLineWithoutSecrets) {
         press(key::ESCAPE);
         game().tryToSignUp();
         EXPECT_TRUE(await([this] { return !GameVars::gamesServicesLoggedIn && errors.size() >= 3; }));
-        EXPECT_THAT(errors, testing::UnorderedElementsAre(HasSubstr("submitting"), HasSubstr("listing"),
-                                                          HasSubstr("signing in")));
+        EXPECT_THAT(errors,
+                    testing::UnorderedElementsAre(HasSubstr("a score"), HasSubstr("listing"), HasSubstr("signing in")));
         EXPECT_THAT(errors, Each(AllOf(Not(HasSubstr("secret")), Not(HasSubstr(LoopbackServer::SERVER_KEY)))));
     }
 }
@@ -215,8 +316,8 @@ TEST_F(MainGooglePlayTest, AShortGameIsReported) {
         told.push_back(field("ca") == "1" ? field("e_c") + "|" + field("e_a") + "|" + field("e_n")
                                           : field("action_name"));
     }
-    EXPECT_THAT(told, testing::UnorderedElementsAre("Welcome", "new-game", "GamePlay (Others)|set-game-difficulty|#:0",
-                                                    "Stage 1 #:0", "GamePlay|game-over|L:1 #:0", "Welcome"));
+    EXPECT_THAT(told, ElementsAre("Welcome", "new-game", "GamePlay (Others)|set-game-difficulty|#:0", "Stage 1 #:0",
+                                  "GamePlay|game-over|L:1 #:0", "Welcome"));
 }
 
 TEST_F(MainGooglePlayTest, TheAdvertInterludeRunsWithAndWithoutAnAdvert) {
