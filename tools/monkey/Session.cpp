@@ -1,5 +1,8 @@
 #include "Session.h"
 
+#include <chrono>
+#include <thread>
+
 #include "game/core/Gui.h"
 #include "game/core/Menu.h"
 #include "game/data/StagesData.h"
@@ -14,6 +17,9 @@ namespace {
 constexpr double STUCK_SECONDS = 3600;
 constexpr int FRAMES_PER_DRAWING = 30;
 constexpr int FRAMES_PER_PLAYERS_ACT = 6;
+
+/// A store build's frames take some real time, so that its server answers within a few of them, as it would in play.
+constexpr auto NETWORK_PACE = std::chrono::microseconds(500);
 
 /// The two that lead to an ending, and the bonus stage.
 constexpr int FAR_STAGES[] = {GameVars::END_EASY_GAME_LEVEL - 1, StagesData::LAST_STAGE, StagesData::LAST_STAGE, 100};
@@ -30,7 +36,11 @@ std::string nameOf(const GameState* state) {
 }  // namespace
 
 Session::Session(std::uint64_t seed, bool draws, Findings& findings)
-    : _dice(seed), _setup(Setup::choose(seed, _dice, draws)), _findings(findings) {}
+    : _dice(seed), _setup(Setup::choose(seed, _dice, draws)), _findings(findings) {
+    if (!_setup.isStore()) return;
+    _server.emplace(static_cast<unsigned int>(seed));
+    _server->change([](LoopbackServer::Books& books) { books.fault = LoopbackServer::Fault::Random; });
+}
 
 std::optional<std::string> Session::play(double seconds) {
     restart();
@@ -60,12 +70,13 @@ void Session::restart() {
     _harness->host.savedRecords = saved;
     _harness->host.encryptedRecords = encrypted;
     _hands.emplace(_harness->host, _dice);
-    _setup.launch(*_harness);
+    _setup.launch(*_harness, _server ? _server->address() : "");
     ++_findings.restarts;
 }
 
 void Session::frame() {
     _harness->step();
+    if (_server) std::this_thread::sleep_for(NETWORK_PACE);
     if (_dice.oneIn(FRAMES_PER_DRAWING) && !game().runtime.isPaused()) game().draw();
     const double seconds = 1.0 / game().runtime.frameRate();
     _seconds += seconds;

@@ -6,6 +6,7 @@
 
 #include "Hands.h"
 #include "Setup.h"
+#include "loopback/LoopbackServer.h"
 
 namespace zumlet {
 
@@ -19,7 +20,8 @@ struct Findings {
 };
 
 /// One monkey on one device, in a string of moods. It starts the game again whenever it has quit. The seed decides
-/// everything, so a session can be played again alone.
+/// everything, so a session can be played again alone; only a store build's services, on a server of the session's
+/// own that fails at random, answer as fast as they do.
 class Session {
 public:
     Session(std::uint64_t seed, bool draws, Findings& findings);
@@ -50,6 +52,7 @@ private:
     Dice _dice;
     Setup _setup;
     Findings& _findings;
+    std::optional<LoopbackServer> _server;  ///< Outlives the games that it serves.
     std::optional<GameHarness> _harness;
     std::optional<Hands> _hands;
     std::string _place;

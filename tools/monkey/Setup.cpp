@@ -1,6 +1,7 @@
 #include "Setup.h"
 
 #include "game/variants/MainGooglePlay.h"
+#include "loopback/LoopbackServer.h"
 
 namespace zumlet {
 namespace {
@@ -9,6 +10,9 @@ constexpr std::string_view VARIANT_NAMES[] = {"desktop", "mobile", "store", "sto
 constexpr PixelSize SCREENS[] = {{1280, 720}, {1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768},
                                  {1280, 800}, {960, 540},  {800, 480},   {480, 320},   {320, 240}};
 constexpr int PHONE_DPIS[] = {120, 240, 440};
+
+/// Short, so that the server's silences and delays run into it now and then.
+constexpr double REQUEST_SECONDS = 2;
 
 /// A variant as if it had been built with other settings.
 template <typename Base>
@@ -20,6 +24,7 @@ public:
         GameVars::isOUYA = setup.isOUYA;
         GameVars::hasAds = setup.variant == Setup::Variant::StoreWithAdverts;
         GameVars::allowHD = setup.highDetail;
+        GameVars::gamesServicesLoggedIn = setup.signedIn;
     }
 };
 
@@ -39,26 +44,30 @@ Setup Setup::choose(std::uint64_t seed, Dice& dice, bool draws) {
         device = {.screen = screen, .touchScreen = dice.oneIn(4)};
     }
     device.language = dice.oneIn(2) ? "en" : "es";
+    setup.signedIn = setup.isStore() && dice.oneIn(2);
     return setup;
 }
 
-void Setup::launch(GameHarness& harness) const {
+void Setup::launch(GameHarness& harness, const std::string& servicesAddress) const {
     switch (variant) {
         case Variant::Desktop: harness.launch<BuiltWith<Main>>(*this); break;
         case Variant::Mobile: harness.launch<BuiltWith<MainMobile>>(*this); break;
         case Variant::Store:
-        case Variant::StoreWithAdverts:
-            // Whatever servers the build names, a monkey's scores stay on the device.
-            harness.launch<BuiltWith<MainGooglePlay>>(*this, StoreSettings{"", "", "", ""});
+        case Variant::StoreWithAdverts: {
+            // Whatever servers the build names, a monkey's scores and hits go to its own.
+            StoreSettings settings{servicesAddress, LoopbackServer::SERVER_KEY, servicesAddress, "1"};
+            settings.http.timeoutSeconds = REQUEST_SECONDS;
+            harness.launch<BuiltWith<MainGooglePlay>>(*this, std::move(settings));
             break;
+        }
     }
 }
 
 std::string Setup::describe() const {
     const Capabilities& device = host.capabilities;
-    return fmt::format("{}, {} {}x{}, {}, {} detail{}{}{}{}", VARIANT_NAMES[static_cast<int>(variant)],
-                       device.cpuArchitecture, device.screen.width, device.screen.height, device.language,
-                       highDetail ? "high" : "low", device.touchScreen ? ", touch" : "",
+    return fmt::format("{}{}, {} {}x{}, {}, {} detail{}{}{}{}", VARIANT_NAMES[static_cast<int>(variant)],
+                       signedIn ? " signed in" : "", device.cpuArchitecture, device.screen.width, device.screen.height,
+                       device.language, highDetail ? "high" : "low", device.touchScreen ? ", touch" : "",
                        device.gameInput ? "" : ", no keys", isOUYA ? ", console" : "", host.graphics ? ", drawn" : "");
 }
 

@@ -14,13 +14,16 @@ struct Setup {
     /// Seeds that follow each other take the variants in turn; the rest is left to the dice.
     static Setup choose(std::uint64_t seed, Dice& dice, bool draws);
 
-    /// Starts the game, and leaves it before its first frame.
-    void launch(GameHarness& harness) const;
+    bool isStore() const { return variant == Variant::Store || variant == Variant::StoreWithAdverts; }
+
+    /// Starts the game, and leaves it before its first frame. A store build's services are at that address.
+    void launch(GameHarness& harness, const std::string& servicesAddress) const;
     std::string describe() const;
 
     Variant variant = Variant::Desktop;
     bool isOUYA = false;
     bool highDetail = true;
+    bool signedIn = false;  ///< In a run before this session's, to a store build's boards.
     TestHostOptions host;
 };
 
