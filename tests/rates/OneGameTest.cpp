@@ -94,9 +94,9 @@ constexpr int STANDS_STILL = 99;  ///< A random level without a row: it neither 
 constexpr double MINI_BOSS_SECONDS = 10000;
 constexpr double WATER_SECONDS = 45;
 
-/// One run of the real game at a setting. A stage of its own is played as an empty side stage, and the others as
-/// shipped. Detail is high at every rate, so that the closing fade and stage 2's scenery play at 24 frames a second
-/// too; the rate itself is fixed when the game starts.
+/// One run of the real game at a setting. Stage 3 is played empty, as a side stage to place actors on; the others are
+/// played as shipped. Detail is high at every rate, so that the closing fade and stage 2's scenery play at 24 frames a
+/// second too; the rate itself is fixed when the game starts.
 class RateRun : public GameHarness {
 public:
     explicit RateRun(const Setting& setting)
