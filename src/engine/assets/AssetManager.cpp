@@ -196,6 +196,7 @@ void AssetManager::finish(Load& load) {
         if (file->descriptor) addAtlas(*file);
         if (file->object) _objects.insert_or_assign(std::string(baseName(file->path)), std::move(file->object));
     }
+    for (const auto& [name, texture] : load.pictures) texture.forgetCoverage();
     std::erase_if(_loads, [&load](const auto& running) { return running.get() == &load; });
 }
 

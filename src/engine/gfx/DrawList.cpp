@@ -12,6 +12,12 @@ namespace {
 /// Filling this share of the viewport costs more than a draw call, so such a quad gets the cheapest state for itself.
 constexpr double LARGE_SHARE = 0.04;
 
+/// A texture drawn over less of the viewport than this is drawn whole, even if it has pieces.
+constexpr double PIECES_SHARE = 0.01;
+
+/// In pixels: a software renderer works in tiles of 64.
+constexpr double SOLID_SIDE = 64;
+
 DrawList::Tint tintOf(Color color, double alpha) {
     const double opacity = std::min(alpha, 1.0);
     const auto part = [opacity](int value) { return static_cast<std::uint8_t>(truncate(value * opacity + 0.5)); };
@@ -56,9 +62,10 @@ void DrawList::begin(const Rect& viewport, double pixelsPerUnit) {
 }
 
 void DrawList::addTexture(const Texture& texture, const DrawState& state, Color color) {
-    if (const auto* placement = texture.placement()) {
-        addQuad(placement, placement->source, placement->content, state, color);
-    }
+    const auto* placement = texture.placement();
+    if (!placement) return;
+    if (placement->pieces.empty()) return addQuad(placement, placement->source, placement->content, state, color);
+    addStored(*placement, placement->content, {}, state, color);
 }
 
 void DrawList::addTexturePart(const Texture& texture, const Rect& part, const Rect& area, const DrawState& state,
@@ -67,8 +74,23 @@ void DrawList::addTexturePart(const Texture& texture, const Rect& part, const Re
     if (!placement) return;
     const Rect stored = intersection(part, placement->content);
     if (stored.width <= 0 || stored.height <= 0) return;
-    addQuad(placement, mapping(placement->content, placement->source).apply(stored), mapping(part, area).apply(stored),
-            state, color);
+    addStored(*placement, stored, mapping(part, area), state, color);
+}
+
+void DrawList::addStored(const Texture::Placement& texture, const Rect& stored, const Transform& toArea,
+                         const DrawState& state, Color color) {
+    const Transform toSource = mapping(texture.content, texture.source);
+    const Rect box = state.transform.apply(toArea.apply(stored));
+    const Rect shown = intersection(box, _clip);
+    if (texture.pieces.empty() || shown.width * shown.height < PIECES_SHARE * _viewport.width * _viewport.height) {
+        return addQuad(&texture, toSource.apply(stored), toArea.apply(stored), state, color);
+    }
+    for (const TexturePiece& piece : texture.pieces) {
+        const Rect part = intersection(piece.of(texture.content), stored);
+        if (part.width > 0 && part.height > 0) {
+            addQuad(&texture, toSource.apply(part), toArea.apply(part), state, color, piece.opaque);
+        }
+    }
 }
 
 void DrawList::addRectangle(const Rect& area, const DrawState& state, Color color) {
@@ -76,7 +98,7 @@ void DrawList::addRectangle(const Rect& area, const DrawState& state, Color colo
 }
 
 void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, const Rect& area, const DrawState& state,
-                       Color color) {
+                       Color color, bool solid) {
     const Transform& transform = state.transform;
     const Rect box = transform.apply(area);
     if (!box.intersects(_clip) || (texture && texture->sheet->isDisposed())) return;
@@ -85,12 +107,14 @@ void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, co
     if (shown.width <= 0 || shown.height <= 0 || state.alpha <= 0 || tint[3] == 0) return;
 
     const bool large = shown.width * shown.height > LARGE_SHARE * _viewport.width * _viewport.height;
-    const Material material{
-        .sheet = texture ? texture->sheet.get() : nullptr,
-        .blendMode = state.blendMode,
-        .opaque = large && tint[3] == 255 && state.blendMode == BlendMode::Normal && (!texture || texture->opaque),
-        .smooth = !texture || state.smooth || texture->alwaysSmooth,
-        .clip = _clip};
+    // A solid piece pays for a batch of its own once it can hide one of the renderer's tiles.
+    const bool hides = large || (solid && shown.width >= SOLID_SIDE && shown.height >= SOLID_SIDE);
+    const Material material{.sheet = texture ? texture->sheet.get() : nullptr,
+                            .blendMode = state.blendMode,
+                            .opaque = hides && tint[3] == 255 && state.blendMode == BlendMode::Normal &&
+                                      (!texture || texture->opaque || solid),
+                            .smooth = !texture || state.smooth || texture->alwaysSmooth,
+                            .clip = _clip};
     if (material.opaque && transform.isUpright() && covers(shown, _viewport)) {
         _layers[_layer].covered = true;
         _layers[_layer].firstBatch = _lowestOpenBatch = static_cast<int>(_batches.size());

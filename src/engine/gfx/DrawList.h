@@ -114,8 +114,11 @@ private:
         int left, top, right, bottom;
     };
 
+    /// The `stored` part of a texture's content, with `toArea` into the node's own units.
+    void addStored(const Texture::Placement& texture, const Rect& stored, const Transform& toArea,
+                   const DrawState& state, Color color);
     void addQuad(const Texture::Placement* texture, const Rect& source, const Rect& area, const DrawState& state,
-                 Color color);
+                 Color color, bool solid = false);
     void append(int batch, const Quad& quad);
     int batchForLarge(const Material& material, Tint tint);
     int batchForSmall(const Material& material, Tint tint, const Rect& box);

@@ -9,12 +9,17 @@ Sheet::Sheet(Bitmap bitmap, Texture::Reload reload)
     if (_waiting.hasPixels()) onGpu();
 }
 
+void Sheet::watchRows() {
+    if (Coverage::isWorthIt(_size)) _coverage = std::make_unique<Coverage>(_size);
+}
+
 void Sheet::dispose() {
     _disposed = true;
     _texture.release();
     _waiting = {};
     _reload = nullptr;
     _painter = nullptr;
+    _coverage.reset();
 }
 
 GlTexture* Sheet::onGpu() {
@@ -27,6 +32,7 @@ GlTexture* Sheet::onGpu() {
 }
 
 void Sheet::receiveRows(int top, const Bitmap& rows) {
+    if (_coverage) _coverage->addRows(rows);
     if (top == 0 && GlContext::current().serial != 0) {
         _lastContext = GlContext::current().serial;
         _texture.reserve(_size);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/gfx/Coverage.h"
 #include "engine/gfx/GlTexture.h"
 #include "engine/gfx/Texture.h"
 
@@ -23,6 +26,12 @@ public:
     /// picture is reloaded whole when it is first drawn.
     void receiveRows(int top, const Bitmap& rows);
 
+    /// Learns from the rows to come where the picture can be seen, if it is large enough to pay for it.
+    void watchRows();
+    /// What the rows have shown; null if they were not watched, or once it is forgotten.
+    const Coverage* coverage() const { return _coverage.get(); }
+    void forgetCoverage() { _coverage.reset(); }
+
     /// A painted sheet's painter, once in each context; the caller then paints `target`.
     const Texture::Painter* takePaintJob();
     GlTexture& target() { return _texture; }
@@ -34,6 +43,7 @@ private:
     Bitmap _waiting;  ///< Only until there is a renderer.
     Texture::Reload _reload;
     Texture::Painter _painter;
+    std::unique_ptr<Coverage> _coverage;
     GlTexture _texture;
     int _lastContext = 0;
     bool _disposed = false;

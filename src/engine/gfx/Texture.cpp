@@ -19,13 +19,19 @@ Texture::Texture(Bitmap bitmap, double scale, Reload reload) {
 Texture::Texture(std::shared_ptr<Sheet> sheet, double scale, bool opaque) {
     const double width = sheet->size().width / scale;
     const double height = sheet->size().height / scale;
+    std::vector<TexturePiece> pieces;
+    if (const Coverage* coverage = sheet->coverage(); coverage && !opaque) {
+        pieces = coverage->piecesOf(
+            {0, 0, static_cast<double>(sheet->size().width), static_cast<double>(sheet->size().height)});
+    }
     _placement = std::make_shared<Placement>(Placement{.sheet = std::move(sheet),
                                                        .source = {0, 0, 1, 1},
                                                        .content = {0, 0, width, height},
                                                        .width = width,
                                                        .height = height,
                                                        .scale = scale,
-                                                       .opaque = opaque});
+                                                       .opaque = opaque,
+                                                       .pieces = std::move(pieces)});
 }
 
 Texture Texture::painted(PixelSize size, double scale, Painter painter) {
@@ -43,6 +49,8 @@ Texture Texture::region(const TextureRegion& region) const {
     const Rect frame = region.frame.value_or(Rect{0, 0, area.width, area.height});
     const double pixelsPerUnit = _placement->scale * region.resolution;
 
+    const bool opaque = region.opaque || _placement->opaque;
+    const Coverage* coverage = _placement->sheet->coverage();
     Texture piece;
     piece._placement = std::make_shared<Placement>(Placement{
         .sheet = _placement->sheet,
@@ -51,13 +59,16 @@ Texture Texture::region(const TextureRegion& region) const {
         .width = frame.width / pixelsPerUnit,
         .height = frame.height / pixelsPerUnit,
         .scale = _placement->scale,
-        .opaque = region.opaque || _placement->opaque,
-        .alwaysSmooth = region.resolution != 1});
+        .opaque = opaque,
+        .alwaysSmooth = region.resolution != 1,
+        .pieces = coverage && !opaque ? coverage->piecesOf(area) : std::vector<TexturePiece>{}});
     return piece;
 }
 
 BandedTexture::BandedTexture(PixelSize size, Texture::Reload reload)
-    : _size(size), _sheet(std::make_shared<Sheet>(Bitmap{size.width, size.height}, std::move(reload))) {}
+    : _size(size), _sheet(std::make_shared<Sheet>(Bitmap{size.width, size.height}, std::move(reload))) {
+    _sheet->watchRows();
+}
 
 void BandedTexture::add(const Bitmap& rows) {
     _sheet->receiveRows(_rows, rows);
@@ -71,6 +82,10 @@ Texture BandedTexture::finish(double scale) const {
 
 PixelSize Texture::pixelSize() const {
     return _placement ? _placement->sheet->size() : PixelSize{};
+}
+
+void Texture::forgetCoverage() const {
+    if (_placement) _placement->sheet->forgetCoverage();
 }
 
 void Texture::dispose() const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Coverage.h"
 #include "engine/runtime/Geometry.h"
 
 namespace zumlet {
@@ -38,6 +39,7 @@ public:
         double scale = 1;  ///< The whole picture's pixels per stage unit.
         bool opaque = false;
         bool alwaysSmooth = false;  ///< Its pixels are not the size of the others, so unfiltered it would look broken.
+        std::vector<TexturePiece> pieces;  ///< Of `content`; none if it is drawn whole.
     };
 
     Texture() = default;
@@ -56,6 +58,9 @@ public:
 
     /// The whole picture's size as stored.
     PixelSize pixelSize() const;
+
+    /// Lets go of what the picture's rows showed, once its regions have been made: a region made later is drawn whole.
+    void forgetCoverage() const;
 
     /// Frees the whole picture, for every handle and region that shares it. They keep their sizes.
     void dispose() const;

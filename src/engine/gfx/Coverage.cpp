@@ -1,0 +1,200 @@
+#include "engine/gfx/Coverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime/Convert.h"
+
+namespace zumlet {
+namespace {
+
+/// Rows of cells are taken together, so that a picture becomes a few dozen pieces at most.
+constexpr int STRIP_CELLS = 4;
+/// A narrower solid run is drawn with its neighbours: it would hide too little to pay for its quad.
+constexpr int LEAST_SOLID_CELLS = 4;
+/// A narrower gap is drawn with its neighbours.
+constexpr int LEAST_GAP_CELLS = 2;
+/// Smaller pictures are drawn whole.
+constexpr int LEAST_SIDE = 128;
+/// A picture drawn as pieces must leave out at least this share of itself, unless some of it is solid.
+constexpr double LEAST_SAVING = 0.05;
+
+constexpr std::uint8_t ALPHA = 3;
+constexpr std::uint8_t FULL = 255;
+
+struct Run {
+    int begin = 0;
+    int end = 0;
+    bool opaque = false;
+
+    friend bool operator==(const Run&, const Run&) = default;
+};
+
+}  // namespace
+
+Rect TexturePiece::of(const Rect& whole) const {
+    const double x = whole.x + whole.width * left;
+    const double y = whole.y + whole.height * top;
+    return {x, y, whole.x + whole.width * right - x, whole.y + whole.height * bottom - y};
+}
+
+Coverage::Coverage(PixelSize size)
+    : _size(size),
+      _columns((size.width + CELL - 1) / CELL),
+      _rows((size.height + CELL - 1) / CELL),
+      _cells(static_cast<std::size_t>(_columns) * _rows),
+      _rowFlags(static_cast<std::size_t>(_columns)) {}
+
+bool Coverage::isWorthIt(PixelSize size) {
+    return size.width >= LEAST_SIDE && size.height >= LEAST_SIDE;
+}
+
+void Coverage::addRows(const Bitmap& rows) {
+    if (rows.format != PixelFormat::Rgba || rows.width != _size.width || !rows.hasPixels()) {
+        _nextRow = _size.height + 1;  // Never complete, so never used.
+        return;
+    }
+    const std::size_t rowBytes = std::size_t{4} * _size.width;
+    for (int row = 0; row < rows.height && _nextRow < _size.height; ++row) addRow(&rows.pixels[row * rowBytes]);
+}
+
+void Coverage::addRow(const std::uint8_t* pixels) {
+    const auto flagsOf = [pixels](int x) {
+        const std::uint8_t alpha = pixels[4 * x + ALPHA];
+        return static_cast<std::uint8_t>((alpha > 0 ? SEEN : 0) | (alpha < FULL ? CLOUDED : 0));
+    };
+    for (int column = 0; column < _columns; ++column) {
+        const int first = column * CELL;
+        const int last = std::min(first + CELL, _size.width) - 1;
+        std::uint8_t flags = 0;
+        for (int x = std::max(first - 1, 0); x <= std::min(last + 1, _size.width - 1); ++x) flags |= flagsOf(x);
+        _rowFlags[column] = flags;
+    }
+
+    // The row belongs to its own cell and to the edge of the cells above and below it.
+    const int y = _nextRow++;
+    const int lowest = std::max(0, (y - 1) / CELL);
+    const int highest = std::min(_rows - 1, (y + 1) / CELL);
+    for (int row = lowest; row <= highest; ++row) {
+        std::uint8_t* cells = &_cells[static_cast<std::size_t>(row) * _columns];
+        for (int column = 0; column < _columns; ++column) cells[column] |= _rowFlags[column];
+    }
+}
+
+std::vector<Coverage::Run> Coverage::runsOf(int strip, int stripEnd, int left, int right) const {
+    enum Kind { EMPTY, SEEN_ONLY, SOLID };
+    struct Span {
+        Kind kind;
+        int begin;
+        int end;
+    };
+    std::vector<Span> spans;
+    for (int column = left; column < right; ++column) {
+        std::uint8_t flags = 0;
+        for (int row = strip; row < stripEnd; ++row) flags |= flagsAt(column, row);
+        const Kind kind = !(flags & SEEN) ? EMPTY : (flags & CLOUDED) ? SEEN_ONLY : SOLID;
+        if (spans.empty() || spans.back().kind != kind) {
+            spans.push_back({kind, column, column + 1});
+        } else {
+            spans.back().end = column + 1;
+        }
+    }
+
+    // Short solid runs and short gaps are drawn with what lies beside them: they would save less than their quads cost.
+    std::vector<Run> runs;
+    for (std::size_t index = 0; index < spans.size(); ++index) {
+        const Span& span = spans[index];
+        const int length = span.end - span.begin;
+        const bool atEnd = index == 0 || index + 1 == spans.size();
+        if (span.kind == EMPTY && (atEnd || length >= LEAST_GAP_CELLS)) continue;
+        const bool opaque = span.kind == SOLID && length >= LEAST_SOLID_CELLS;
+        if (!opaque && !runs.empty() && !runs.back().opaque && runs.back().end == span.begin) {
+            runs.back().end = span.end;
+        } else {
+            runs.push_back({span.begin, span.end, opaque});
+        }
+    }
+    return runs;
+}
+
+std::vector<TexturePiece> Coverage::piecesOf(const Rect& area) const {
+    if (_nextRow != _size.height || area.width <= 0 || area.height <= 0) return {};
+    const auto cellAt = [](double pixels, int count) { return std::clamp(truncate(pixels / CELL), 0, count); };
+    const int left = cellAt(std::floor(area.left()), _columns);
+    const int right = cellAt(std::ceil(area.right()) + CELL - 1, _columns);
+    const int top = cellAt(std::floor(area.top()), _rows);
+    const int bottom = cellAt(std::ceil(area.bottom()) + CELL - 1, _rows);
+
+    struct Open {
+        Run run;
+        std::size_t piece;
+    };
+    std::vector<TexturePiece> pieces;
+    std::vector<Open> open;
+    std::vector<Open> next;
+    double hidden = 0;
+    double shown = 0;
+    for (int strip = top; strip < bottom; strip += STRIP_CELLS) {
+        const int stripEnd = std::min(strip + STRIP_CELLS, bottom);
+        std::vector<Run> runs = runsOf(strip, stripEnd, left, right);
+
+        // A solid run that holds the one above it goes on with that one's width, so that a trunk becomes one tall
+        // quad: only a quad that covers whole tiles of the renderer saves it the pixels under them.
+        std::vector<Run> shaped;
+        for (const Run& run : runs) {
+            const auto above = std::ranges::find_if(open, [&run](const Open& candidate) {
+                return run.opaque && candidate.run.opaque && run.begin <= candidate.run.begin &&
+                       candidate.run.end <= run.end;
+            });
+            if (above == open.end()) {
+                shaped.push_back(run);
+                continue;
+            }
+            const Run& kept = above->run;
+            if (run.begin < kept.begin) shaped.push_back({run.begin, kept.begin});
+            shaped.push_back(kept);
+            if (kept.end < run.end) shaped.push_back({kept.end, run.end});
+        }
+        runs.clear();
+        for (const Run& run : shaped) {
+            if (!run.opaque && !runs.empty() && !runs.back().opaque && runs.back().end == run.begin) {
+                runs.back().end = run.end;
+            } else {
+                runs.push_back(run);
+            }
+        }
+
+        const double stripTop = std::max(area.top(), static_cast<double>(strip * CELL));
+        const double stripBottom = std::min(area.bottom(), static_cast<double>(stripEnd * CELL));
+        next.clear();
+        for (const Run& run : runs) {
+            const auto same =
+                std::ranges::find_if(open, [&run](const Open& candidate) { return candidate.run == run; });
+            if (same != open.end()) {
+                pieces[same->piece].bottom = (stripBottom - area.top()) / area.height;
+                next.push_back(*same);
+            } else {
+                const double runLeft = std::max(area.left(), static_cast<double>(run.begin * CELL));
+                const double runRight = std::min(area.right(), static_cast<double>(run.end * CELL));
+                next.push_back({run, pieces.size()});
+                pieces.push_back({.left = (runLeft - area.left()) / area.width,
+                                  .top = (stripTop - area.top()) / area.height,
+                                  .right = (runRight - area.left()) / area.width,
+                                  .bottom = (stripBottom - area.top()) / area.height,
+                                  .opaque = run.opaque});
+            }
+            const double width = std::min(area.right(), static_cast<double>(run.end * CELL)) -
+                                 std::max(area.left(), static_cast<double>(run.begin * CELL));
+            (run.opaque ? hidden : shown) += width * (stripBottom - stripTop);
+        }
+        open.swap(next);
+    }
+
+    const double whole = area.width * area.height;
+    if (hidden == 0 && shown > (1 - LEAST_SAVING) * whole) return {};
+    // Whatever is drawn without blending goes last, so that the pieces of one picture fall into two batches at most.
+    std::ranges::stable_partition(pieces, [](const TexturePiece& piece) { return !piece.opaque; });
+    return pieces;
+}
+
+}  // namespace zumlet
