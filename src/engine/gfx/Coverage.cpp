@@ -1,7 +1,9 @@
 #include "engine/gfx/Coverage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/runtime/Convert.h"
 
@@ -59,16 +61,41 @@ void Coverage::addRows(const Bitmap& rows) {
 }
 
 void Coverage::addRow(const std::uint8_t* pixels) {
-    const auto flagsOf = [pixels](int x) {
-        const std::uint8_t alpha = pixels[4 * x + ALPHA];
-        return static_cast<std::uint8_t>((alpha > 0 ? SEEN : 0) | (alpha < FULL ? CLOUDED : 0));
+    // Whole pixels are gathered, and only their alpha is read from the result: that keeps loading quick.
+    const auto pixelAt = [pixels](int x) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, pixels + std::ptrdiff_t{4} * x, sizeof pixel);
+        return pixel;
+    };
+    const auto alphaOf = [](std::uint32_t gathered) {
+        std::array<std::uint8_t, 4> bytes{};
+        std::memcpy(bytes.data(), &gathered, bytes.size());
+        return bytes[ALPHA];
     };
     for (int column = 0; column < _columns; ++column) {
         const int first = column * CELL;
-        const int last = std::min(first + CELL, _size.width) - 1;
-        std::uint8_t flags = 0;
-        for (int x = std::max(first - 1, 0); x <= std::min(last + 1, _size.width - 1); ++x) flags |= flagsOf(x);
-        _rowFlags[column] = flags;
+        const int end = std::min(first + CELL, _size.width);
+        std::uint32_t any = 0;
+        std::uint32_t all = ~0U;
+        if (end - first == CELL) {
+            for (int x = first; x < first + CELL; ++x) {
+                any |= pixelAt(x);
+                all &= pixelAt(x);
+            }
+        } else {
+            for (int x = first; x < end; ++x) {
+                any |= pixelAt(x);
+                all &= pixelAt(x);
+            }
+        }
+        // Sampling inside the cell also reads the pixel beyond either side of it.
+        for (const int x : {first - 1, end}) {
+            if (x < 0 || x >= _size.width) continue;
+            any |= pixelAt(x);
+            all &= pixelAt(x);
+        }
+        _rowFlags[column] =
+            static_cast<std::uint8_t>((alphaOf(any) > 0 ? SEEN : 0) | (alphaOf(all) < FULL ? CLOUDED : 0));
     }
 
     // The row belongs to its own cell and to the edge of the cells above and below it.

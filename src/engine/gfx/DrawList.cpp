@@ -15,8 +15,8 @@ constexpr double LARGE_SHARE = 0.04;
 /// A texture drawn over less of the viewport than this is drawn whole, even if it has pieces.
 constexpr double PIECES_SHARE = 0.01;
 
-/// In pixels: a software renderer works in tiles of 64.
-constexpr double SOLID_SIDE = 64;
+/// In pixels: a software renderer works in tiles of 64, so only a quad twice as large is sure to cover one.
+constexpr double SOLID_SIDE = 128;
 
 DrawList::Tint tintOf(Color color, double alpha) {
     const double opacity = std::min(alpha, 1.0);
