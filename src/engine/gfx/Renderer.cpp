@@ -19,6 +19,30 @@ Shader shaderFor(const DrawList::Batch& batch) {
     return batch.evenTint ? textureShaderFor(batch.tint) : Shader::TextureVertexTint;
 }
 
+/// Recolouring each quad gives what recolouring the finished layer would if every quad is laid over what is under it,
+/// and the layer is shown whole: the colours add up the same way, and so do the shares of the parent that show through.
+bool laysOver(BlendMode mode) {
+    return mode == BlendMode::Normal || mode == BlendMode::Inherit;
+}
+
+/// A layer that only changes colours, and so can be drawn straight into its parent, quad by quad.
+const ColorMatrixFilter* recolouringOf(const DrawList& list, int index) {
+    const DrawList::Layer& layer = list.layers()[index];
+    const auto* colours = std::get_if<ColorMatrixFilter>(layer.filter);
+    if (!colours || layer.shownBy < 0) return nullptr;
+    const DrawList::Batch& shown = list.batches()[layer.shownBy];
+    if (shown.tint != DrawList::Tint{255, 255, 255, 255} || !laysOver(shown.material.blendMode)) return nullptr;
+    for (const auto& other : list.layers()) {
+        if (&other != &layer && other.parent == index) return nullptr;
+    }
+    for (const auto& batch : list.batches().subspan(layer.firstBatch)) {
+        if (batch.layer == index && !batch.material.opaque && !laysOver(batch.material.blendMode)) {
+            return nullptr;
+        }
+    }
+    return colours;
+}
+
 }  // namespace
 
 /// All that lives in one GL context.
@@ -59,9 +83,11 @@ private:
     /// Draws every filtered layer into a surface of its own, the innermost first.
     void prepareFilters(const DrawList& list) {
         _passes.resize(list.layers().size());
+        _recolourings.assign(list.layers().size(), nullptr);
         for (int index = static_cast<int>(_passes.size()) - 1; index > 0; --index) {
             const DrawList::Layer& layer = list.layers()[index];
             if (!list.isShown(index)) continue;
+            if ((_recolourings[index] = recolouringOf(list, index))) continue;
             const Surface surface = _pool.lend(layer.bounds);
             _canvas.setSurface(surface);
             _canvas.clear();
@@ -83,9 +109,17 @@ private:
                     .tint = batch.tint,
                     .clip = material.clip};
         if (!material.opaque) brush.blendMode = material.blendMode;
+        if (batch.shownLayer != 0 && _recolourings[batch.shownLayer]) return drawRecoloured(list, batch.shownLayer);
         if (batch.shownLayer != 0) return _passes[batch.shownLayer].show(_canvas, brush);
 
         brush.shader = shaderFor(batch);
+        if (_recolouring) {
+            brush.shader = recoloured(brush.shader);
+            for (std::size_t i = 0; i < _recolouring->rows.size(); ++i) {
+                const auto [red, green, blue, offset] = _recolouring->rows[i];
+                brush.arguments[i] = vec4(red, green, blue, offset);
+            }
+        }
         brush.texture = material.sheet ? material.sheet->onGpu() : nullptr;
         if (material.sheet && !brush.texture) {
             // Nothing was cleared under a quad that should have hidden it all.
@@ -96,9 +130,17 @@ private:
         _canvas.draw(brush);
     }
 
+    void drawRecoloured(const DrawList& list, int layer) {
+        _recolouring = _recolourings[layer];
+        drawLayer(list, layer);
+        _recolouring = nullptr;
+    }
+
     Canvas _canvas;
     SurfacePool _pool;
     std::vector<FilterPass> _passes;
+    std::vector<const ColorMatrixFilter*> _recolourings;  ///< Of each layer drawn straight into its parent.
+    const ColorMatrixFilter* _recolouring = nullptr;      ///< Of the layer being drawn that way.
     int _drawCalls = 0;
 };
 

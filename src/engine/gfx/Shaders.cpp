@@ -37,14 +37,25 @@ constexpr const char* FRAGMENT_HEAD = R"(
     varying vec4 vertexTint;
 )";
 
-const char* fragmentBody(Shader shader) {
+/// The offset is weighted by alpha, so the colour never has to be divided by it.
+constexpr const char* RECOLOUR = R"(
+            vec3 rgb = vec3(dot(arguments[0], c), dot(arguments[1], c), dot(arguments[2], c));
+            gl_FragColor = vec4(clamp(rgb, 0.0, c.a), c.a);)";
+
+std::string fragmentBody(Shader shader) {
     switch (shader) {
+        case Shader::TextureRecoloured: return std::string("vec4 c = texture2D(picture, uv);") + RECOLOUR;
+        case Shader::TextureEvenTintRecoloured:
+            return std::string("vec4 c = texture2D(picture, uv) * tint;") + RECOLOUR;
+        case Shader::TextureVertexTintRecoloured:
+            return std::string("vec4 c = texture2D(picture, uv) * vertexTint;") + RECOLOUR;
+        case Shader::EvenTintRecoloured: return std::string("vec4 c = tint;") + RECOLOUR;
+        case Shader::VertexTintRecoloured: return std::string("vec4 c = vertexTint;") + RECOLOUR;
         case Shader::Texture: return "gl_FragColor = texture2D(picture, uv);";
         case Shader::TextureEvenTint: return "gl_FragColor = texture2D(picture, uv) * tint;";
         case Shader::TextureVertexTint: return "gl_FragColor = texture2D(picture, uv) * vertexTint;";
         case Shader::EvenTint: return "gl_FragColor = tint;";
         case Shader::VertexTint: return "gl_FragColor = vertexTint;";
-        // The offset is weighted by alpha, so the colour never has to be divided by it.
         case Shader::ColorMatrix:
             return R"(
             vec4 c = texture2D(picture, uv);
@@ -97,6 +108,17 @@ void link(GLuint program) {
 
 }  // namespace
 
+Shader recoloured(Shader plain) {
+    switch (plain) {
+        case Shader::Texture: return Shader::TextureRecoloured;
+        case Shader::TextureEvenTint: return Shader::TextureEvenTintRecoloured;
+        case Shader::TextureVertexTint: return Shader::TextureVertexTintRecoloured;
+        case Shader::EvenTint: return Shader::EvenTintRecoloured;
+        case Shader::VertexTint: return Shader::VertexTintRecoloured;
+        default: return plain;
+    }
+}
+
 Shaders::Shaders() : _context(GlContext::current().serial) {}
 
 Shaders::~Shaders() {
@@ -107,8 +129,7 @@ Shaders::~Shaders() {
 Shaders::Program Shaders::build(Shader shader) {
     const GLuint name = glCreateProgram();
     attach(name, GL_VERTEX_SHADER, VERTEX_SOURCE);
-    attach(name, GL_FRAGMENT_SHADER,
-           (std::string(FRAGMENT_HEAD) + "void main() {" + fragmentBody(shader) + "}").c_str());
+    attach(name, GL_FRAGMENT_SHADER, (FRAGMENT_HEAD + ("void main() {" + fragmentBody(shader)) + "}").c_str());
     link(name);
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "map"), 1);

@@ -17,7 +17,17 @@ enum class Shader {
     Silhouette,    ///< Arguments: {red, green, blue, strength}.
     Displacement,  ///< Arguments: {map scale u, v, map offset u, v}, {reach u, v}, {lowest u, v, highest u, v}.
     Scanline,      ///< Arguments: {lines per v}.
+    // The first five again, recoloured as `ColorMatrix` does, with its arguments: a layer that only changes colours
+    // is drawn straight into its parent that way, in place of a pass of its own.
+    TextureRecoloured,
+    TextureEvenTintRecoloured,
+    TextureVertexTintRecoloured,
+    EvenTintRecoloured,
+    VertexTintRecoloured,
 };
+
+/// The same drawing, recoloured.
+Shader recoloured(Shader plain);
 
 using Vec4 = std::array<float, 4>;
 using ShaderArguments = std::array<Vec4, 3>;
@@ -45,7 +55,7 @@ private:
 
     static Program build(Shader shader);
 
-    std::array<Program, static_cast<std::size_t>(Shader::Scanline) + 1> _programs;
+    std::array<Program, static_cast<std::size_t>(Shader::VertexTintRecoloured) + 1> _programs;
     int _context;
 };
 

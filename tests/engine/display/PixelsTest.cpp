@@ -147,6 +147,24 @@ TEST_F(PixelsTest, ColorMatrixRecoloursOnlyWhatItsNodeShows) {
     EXPECT_TRUE(shows(50, 50, 0x3F3FBF));
 }
 
+TEST_F(PixelsTest, ColorMatrixOverSeeThroughChildrenRecoloursThePictureTheyMake) {
+    stage.color = 0x0000FF;
+    auto& group = stage.add<Container>();
+    auto& green = group.add<Quad>(20, 20, 0x00FF00);
+    green.setPosition(30, 40);
+    green.alpha = 0.5;
+    auto& red = group.add<Quad>(20, 20, 0xFF0000);
+    red.setPosition(40, 40);
+    red.alpha = 0.5;
+    group.setFilter(ColorMatrixFilter()).adjustSaturation(-1);
+    draw();
+    // Grey is 0.299 red + 0.587 green + 0.114 blue, and half of the blue backdrop shows through each square alone.
+    EXPECT_TRUE(shows(35, 50, 0x4B4BCA));  // 0.587 x 0.5 over half of the blue
+    EXPECT_TRUE(shows(55, 50, 0x2626A6));  // 0.299 x 0.5 over half of the blue
+    // Where they overlap, red is over green and a quarter of the blue shows: 0.299 / 2 + 0.587 / 4 = 0.296.
+    EXPECT_TRUE(shows(45, 50, 0x4B4B8B));
+}
+
 TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
     auto& square = addSquare(0xFF0000);
     square.setFilter(BlurFilter{2});
