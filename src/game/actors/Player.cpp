@@ -76,7 +76,7 @@ Player::Player(Stage& stage, const Build& build)
             {Category::player,
              {Category::enemyBullet, Category::enemy, Category::obstacle, Category::energyItem, Category::timerBoss}}),
       _playerOrientation(build.orientation),
-      SHOOT_SPEED_IN_FRAMES(truncate(GameVars::runningFrames(GameVars::SHOOT_SPEED_IN_FRAMES))),
+      SHOOT_SPEED_IN_FRAMES(GameVars::SHOOT_SPEED_IN_FRAMES),
       _shotSpeed(GameVars::perFrame(build.shotSpeed)),
       _leavingVelocity(build.leavingVelocity * GameVars::perFrame(1)),
       _usesTouchPad(GameVars::touchPadEnabled),
@@ -134,7 +134,8 @@ void Player::handleInput() {
     const Point request = touch.touching || touch.tap ? Point{touch._vX, touch._vY} : digitalRequest();
     moveBy(request);
     correctPosition();
-    tiltTowards(_velocity.x + _velocity.y);
+    // Measured in design pixels a frame at 60 a second: the box turns with the bee, and must not grow with the rate.
+    tiltTowards((_velocity.x + _velocity.y) / GameVars::perFrame(1));
     if (_usesTouchPad) fireByTouch((touch.autoShoot && touch.touching) || touch.dualTouching || touch.tap);
     if (_usesGamepads) fireByButton();
     handleBomb(request);
@@ -165,13 +166,18 @@ void Player::tiltTowards(double degrees) {
     rotation += (tilt + _idleRotation - rotation) / 2;
 }
 
+/// While a fire is held, what a frame went past the next volley counts towards the one after it. The first volley of a
+/// fire comes at once.
 void Player::fireByTouch(bool firing) {
     if (!firing) {
         _touchFireCounter = -1;
-    } else if (--_touchFireCounter < 0) {
-        shoot();
-        _touchFireCounter = SHOOT_SPEED_IN_FRAMES;
+        return;
     }
+    const bool repeating = _touchFireCounter >= 0;
+    _touchFireCounter -= GameVars::stepEachFrame(1);
+    if (_touchFireCounter >= 0) return;
+    shoot();
+    _touchFireCounter = repeating ? _touchFireCounter + SHOOT_SPEED_IN_FRAMES + 1 : SHOOT_SPEED_IN_FRAMES;
 }
 
 void Player::fireByButton() {
@@ -180,9 +186,12 @@ void Player::fireByButton() {
         if (game.hasPressedFire(inputChannel)) shoot();
     } else if (!game.isPressingFire(inputChannel)) {
         _buttonFireCounter = -1;
-    } else if (--_buttonFireCounter <= 0) {
+    } else {
+        const bool repeating = _buttonFireCounter > 0;
+        _buttonFireCounter -= GameVars::stepEachFrame(1);
+        if (_buttonFireCounter > 0) return;
         shoot();
-        _buttonFireCounter = SHOOT_SPEED_IN_FRAMES;
+        _buttonFireCounter = repeating ? _buttonFireCounter + SHOOT_SPEED_IN_FRAMES : SHOOT_SPEED_IN_FRAMES;
         usingGamepad = true;
     }
 }

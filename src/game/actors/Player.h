@@ -73,6 +73,7 @@ private:
     void fall();
     void leave();
 
+    /// The repeat interval, in frames at 60 a second.
     const int SHOOT_SPEED_IN_FRAMES;
     const double _shotSpeed;
     const Point _leavingVelocity;
@@ -84,8 +85,9 @@ private:
     int _blinkCounter = 0;
     Point _velocity;
     double _fallSpeed = 0;  ///< In design pixels a frame at 60 a second.
-    int _touchFireCounter = 0;
-    int _buttonFireCounter = 0;
+    /// In frames at 60 a second, so that a repeat keeps its rate where the running rate does not divide it.
+    double _touchFireCounter = -1;
+    double _buttonFireCounter = -1;
 };
 
 }  // namespace zumlet

@@ -1,5 +1,7 @@
 #include "game/actors/ActorTest.h"
 
+#include "game/util/CustomVector.h"
+
 namespace zumlet {
 namespace {
 
@@ -30,6 +32,21 @@ TEST_F(PlayerTest, KeysBringTheBeeToFullSpeedInTheSameTimeAtEveryRate) {
     EXPECT_NEAR(bee().x - 600 - firstFrame, 9 * 2.5, 1e-6);
 }
 
+TEST_F(PlayerTest, TheBeeTiltsAsFarOnEveryScreenAndAtEveryRate) {
+    // Its box turns with it, so a steeper tilt would make it a taller target.
+    for (const auto& [speedRatio, reductionRatio] : {std::pair{1.0, 1.0}, {2.5, 1.0}, {1.0, 0.625}, {2.0, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << speedRatio << ", " << reductionRatio);
+        GameVars::SPEED_RATIO = speedRatio;
+        GameVars::REDUCTION_RATIO = reductionRatio;
+        bee().setPosition(300, 100 * reductionRatio);
+        host.pressKey('S');
+        step(roundHalfUp(30 / speedRatio));
+        EXPECT_NEAR(bee().rotation, CustomVector::degreesToRadians(9), 1e-3);
+        host.releaseKey('S');
+        step(20);
+    }
+}
+
 TEST_F(PlayerTest, AHeldButtonRepeatsOnlyWithAutoFire) {
     for (const auto& [autoFire, volleys] : {std::pair{false, 1U}, {true, 3U}}) {
         GameVars::autoFire = autoFire;
@@ -39,6 +56,25 @@ TEST_F(PlayerTest, AHeldButtonRepeatsOnlyWithAutoFire) {
         EXPECT_EQ(pools()._playerShotPool.size(), 3 * volleys);
         host.releaseKey('Z');
         wait(1);
+    }
+}
+
+TEST_F(PlayerTest, AHeldButtonFiresAsOftenAtEveryRate) {
+    GameVars::autoFire = true;
+    // The harder levels repeat every 9, 7 or 6 frames at 60 a second, which 30 and 24 do not divide.
+    for (const int interval : {10, 9, 7, 6}) {
+        for (const double ratio : {1.0, 2.0, 2.5}) {
+            SCOPED_TRACE(testing::Message() << interval << " frames at a speed ratio of " << ratio);
+            GameVars::SHOOT_SPEED_IN_FRAMES = interval;
+            GameVars::SPEED_RATIO = ratio;
+            ASSERT_TRUE(enterStage(SIDE_STAGE));
+            const int before = host.sounds.count("playerShot");
+            host.pressKey('Z');
+            step(roundHalfUp(360 / ratio));  // Six seconds.
+            host.releaseKey('Z');
+            step(2);
+            EXPECT_NEAR(host.sounds.count("playerShot") - before, 360.0 / interval, 1);
+        }
     }
 }
 
