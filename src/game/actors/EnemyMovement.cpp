@@ -18,6 +18,7 @@ constexpr double AREA_HEADROOM = 100;
 
 /// A pursuer renews its move every frame, so these only have to outlast one.
 constexpr int PURSUIT_FRAMES = 5, LOITER_FRAMES = 20;
+/// While the bee is away a pursuer idles towards the middle at a design pixel a frame.
 constexpr double LOITER_SPEED = 1, LOITER_X = 0.75;
 
 constexpr double SMALLEST_TURN = 0.01, SMALLEST_JUMP = 0.8;
@@ -56,7 +57,7 @@ void Enemy::pursue() {
         return;
     }
     if (_path) _path->type = Path::TYPE_INDEPENDENT;
-    _data.speed = LOITER_SPEED;
+    _data.speed = GameVars::perFrame(LOITER_SPEED);
     moveTo({GameVars::SCREEN_X * LOITER_X, GameVars::SCREEN_Y / 2.0});
     _movingFrames = LOITER_FRAMES;
 }

@@ -169,6 +169,23 @@ TEST_F(EnemyTest, ARandomMoverComesBackAtOnceUnlessTheFieldIsRetreating) {
     EXPECT_EQ(stage().kills, 2);
 }
 
+TEST_F(EnemyTest, APursuerWhoseBeeHasDiedIdlesAsFastOnEveryScreenAndAtEveryRate) {
+    for (const auto& [speedRatio, reductionRatio] : {std::pair{1.0, 1.0}, {2.5, 1.0}, {1.0, 0.625}, {2.0, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << speedRatio << ", " << reductionRatio);
+        GameVars::SPEED_RATIO = speedRatio;
+        GameVars::REDUCTION_RATIO = reductionRatio;
+        ASSERT_TRUE(enterStage(SIDE_STAGE));
+        bee()._isDead = true;
+        bee().setPosition(100, 0);  // It falls for longer than this takes.
+        Enemy& pursuer = place("hold", 12, 500, {400 * reductionRatio, 100 * reductionRatio});
+        step();
+        const Point start = pursuer.position();
+        step(roundHalfUp(60 / speedRatio));  // A second: one design pixel a frame at 60 a second.
+        const Point travelled = pursuer.position() - start;
+        EXPECT_NEAR(CustomVector::getDistance(travelled.x, travelled.y), 60 * reductionRatio, 0.5);
+    }
+}
+
 TEST_F(EnemyTest, APursuerReachesAndKillsTheBee) {
     outlastBlinking();
     place("hold", 12, 509);
