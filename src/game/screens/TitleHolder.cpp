@@ -8,7 +8,7 @@
 namespace zumlet {
 namespace {
 
-constexpr double SPLASH_SPIN = -0.01;  // radians a frame
+constexpr double SPLASH_SPIN = -0.01;  // radians a frame at 60 a second
 constexpr double ONE_TURN = 6.28;
 constexpr double BOTTOM_ROW_Y = 590;
 constexpr double CONTINUE_Y = 430;
@@ -88,15 +88,16 @@ void TitleHolder::drawTitle() {
     bgSplash.setPosition(middle, GameVars::SCREEN_Y_KEEP_RATIO / 2);
     bgSplash.alpha = 0;
     bgSplash.blendMode = BlendMode::Screen;
-    _spin = Runtime::current().frame.connect([this](double) { bgSplash.rotation += SPLASH_SPIN; });
-    _tweens.frames(GameVars::runningFrames(120), 20).to(bgSplash.alpha, 0.25);
+    _spin =
+        Runtime::current().frame.connect([this](double) { bgSplash.rotation += GameVars::stepEachFrame(SPLASH_SPIN); });
+    _tweens.frames(GameVars::runningFrames(120), GameVars::runningFrames(20)).to(bgSplash.alpha, 0.25);
 
     const double halfHeight = title.height() / 2;
     title.centrePivot();
     title.setScale(0.1);
     title.setPosition(middle, scaled(TITLE_START_Y) + halfHeight);
     title.alpha = 0;
-    _tweens.frames(GameVars::runningFrames(100), 10)
+    _tweens.frames(GameVars::runningFrames(100), GameVars::runningFrames(10))
         .to(title.rotation, ONE_TURN)
         .to(title.alpha, 1)
         .to(title.scaleX, 1)

@@ -41,6 +41,28 @@ protected:
     }
 };
 
+TEST(TitleScreen, TheSplashTurnsAndTheTitleArrivesAsFastAtEveryRate) {
+    // A second in: how far the splash has turned, and how far the title has come in.
+    std::vector<std::pair<double, double>> seen;
+    for (const bool computer : {true, false}) {
+        GameHarness run({.capabilities = computer ? Capabilities{} : TestHost::phone({1280, 720})});
+        if (!computer) {
+            run.boot();
+            GameVars::allowHD = false;
+            run.game().saveConfig();
+        }
+        run.boot();
+        ASSERT_EQ(run.game().runtime.frameRate(), computer ? GameVars::ORIGINAL_FPS : GameVars::LOW_FPS);
+        const TitleHolder& title = *run.state<Welcome>()->mainHolder;
+        const double turned = title.bgSplash.rotation;
+        run.wait(1);
+        seen.emplace_back(title.bgSplash.rotation - turned, title.title.alpha);
+    }
+    EXPECT_NEAR(seen[0].first, -0.6, 1e-9);  // A hundredth of a radian a frame at 60.
+    EXPECT_NEAR(seen[1].first, seen[0].first, 0.01);
+    EXPECT_NEAR(seen[1].second, seen[0].second, 0.01);
+}
+
 TEST_F(WelcomeTest, AFirstRunOffersOnlyANewGameWhichStartsStageOne) {
     boot();
     wait(ENTRANCE_SECONDS);
