@@ -11,6 +11,7 @@
 #include "game/actors/ParticleEmitter.h"
 #include "game/actors/Player.h"
 #include "game/actors/PoolingSystem.h"
+#include "game/actors/SmallBee.h"
 #include "game/core/Assets.h"
 #include "game/core/Gui.h"
 #include "game/stage/BackgroundSystem.h"
@@ -43,6 +44,8 @@ enum Figure {
     ANIMATION,
     KILLS,
     MINI_BOSSES,
+    MINI_BOSS_ENTRY,
+    ESCORT,
     FADE,
     SHAKE,
     DEATH,
@@ -69,6 +72,8 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"an enemy's standing animation, cycles a second", 0.02},
     {"two kills, points", 0},
     {"mini-bosses a second on stage 20", 0.08},
+    {"where a mini-boss enters, screen widths", 0.02},
+    {"bees that escort the bomb on stage 20", 0.02},
     {"the closing fade, seconds", 0.03},
     {"a camera shake of 8, seconds", 0.03},
     // It falls to one and a half screens, and an 800x480 screen is a band taller than its play area.
@@ -129,7 +134,8 @@ public:
         enter(SCENERY_STAGE);
         figures[SCENERY_SHIFT] = sceneryShift();
         enter(MINI_BOSS_STAGE);
-        figures[MINI_BOSSES] = miniBosses();
+        miniBosses(figures);
+        figures[ESCORT] = escortBees();
         figures[EMITTERS_ON_SCREEN] = emittersOnScreen();
         EXPECT_TRUE(errors.empty()) << errors.front();
         return figures;
@@ -345,7 +351,7 @@ private:
     }
 
     /// Each one is shot down as it enters, so that the stage's limit never holds one back.
-    double miniBosses() {
+    void miniBosses(Figures& figures) {
         EXPECT_EQ(stage()._level, MINI_BOSS_STAGE);
         // The roll does not heed the field, which is sent away so that the long count plays quickly.
         stage().retireEnemies();
@@ -358,11 +364,28 @@ private:
             for (const auto& enemy : pools()._enemyPool) {
                 const bool arrived = enemy->_inUse && enemy->_isAlive && enemy->_visual_type == _miniBossKind;
                 if (!arrived) continue;
+                if (entered == 0) figures[MINI_BOSS_ENTRY] = enemy->x / GameVars::SCREEN_X;
                 ++entered;
                 enemy->takesHit({0, 0}, 1e9);
             }
         }
-        return entered / MINI_BOSS_SECONDS;
+        figures[MINI_BOSSES] = entered / MINI_BOSS_SECONDS;
+    }
+
+    /// The bees that gather when the bar is full.
+    double escortBees() {
+        const auto count = [this] {
+            int bees = 0;
+            stage().forEachObject([&bees](const GameObject& object) {
+                if (dynamic_cast<const SmallBee*>(&object)) ++bees;
+            });
+            return bees;
+        };
+        EXPECT_TRUE(game().GUI->canUpdateEnergyBar);
+        const auto before = count();
+        game().addEnergy(1);
+        step();
+        return static_cast<double>(count() - before);
     }
 
     /// A special emitter is started at a point, by the stage's script or by a step of a path.

@@ -30,8 +30,9 @@ BackgroundItemData::BackgroundItemData(const StageItemData& item) {
         case MODE_FILL_VERTICAL_SCREEN: fill(0, screenHeight, true); break;
         case MODE_FILL_HORIZONTAL_AREA: fill(item.w, 0, false); break;
         case MODE_FILL_VERTICAL_AREA: fill(0, item.h, false); break;
-        case MODE_FILL_HORIZONTAL_GET_ROWS: fill(screenWidth, GameVars::scaledPixels(item.h), false); break;
-        case MODE_FILL_VERTICAL_GET_COLUMNS: fill(screenHeight, GameVars::scaledPixels(item.w), false); break;
+        // The item's size is in this screen's pixels already, like every other size of a level file.
+        case MODE_FILL_HORIZONTAL_GET_ROWS: fill(screenWidth, item.h, false); break;
+        case MODE_FILL_VERTICAL_GET_COLUMNS: fill(screenHeight, item.w, false); break;
         case MODE_FILL_AREA: fill(item.w, item.h, false); break;
     }
 }

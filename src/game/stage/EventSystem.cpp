@@ -23,7 +23,7 @@ constexpr double ENTRY_EDGE = 1.01;      // Items enter this many screens from t
 constexpr double FIRST_POSITION = 1.05;  // In screens.
 constexpr double LOOK_AHEAD = 0.5;
 constexpr double LOOK_UP = 0.75;
-constexpr double LEVEL_START = -50;  // Pixels, on every screen.
+constexpr double LEVEL_START = -50;  // Design pixels, like the places of the items.
 
 }  // namespace
 
@@ -40,8 +40,9 @@ EventSystem::EventSystem(int level, BackgroundSystem& scenery, InGame* stage)
       _items(readLevelFile(Main::instance().assets->loadBGData(level), level)) {
     const double screen = _gameOrientation == SCROLL_RIGHT ? GameVars::SCREEN_X : GameVars::SCREEN_Y;
     if (_gameOrientation == SCROLL_RIGHT || _gameOrientation == SCROLL_DOWN) {
-        _window = {LEVEL_START, screen * FIRST_POSITION};
-        _aheadWindow = {LEVEL_START, _window.current + screen * LOOK_AHEAD};
+        const double start = GameVars::scaled(LEVEL_START);
+        _window = {start, screen * FIRST_POSITION};
+        _aheadWindow = {start, _window.current + screen * LOOK_AHEAD};
     } else if (_gameOrientation == SCROLL_UP) {
         _window = {screen, 0};
         _aheadWindow = {screen, -screen * LOOK_UP};

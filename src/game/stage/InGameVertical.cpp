@@ -13,13 +13,13 @@
 namespace zumlet {
 namespace {
 
-constexpr int MINI_BOSS_ENTRY_X = -300;
+constexpr double MINI_BOSS_ENTRY_X = -300;
 constexpr double MINI_BOSS_BAND = 0.2;  // Of the screen's height.
 constexpr double BAR_DRAIN_PER_FRAME = 0.01;
 constexpr double FUSE_SECONDS = 2;
 constexpr int PROMPT_FRAMES = 300;
-constexpr double BOSS_AREA_PER_BEE = 550;
-constexpr double SWARM_LEAD = 1.2;  // The swarm is this much faster than the bomb.
+constexpr double BOSS_AREA_PER_BEE = 550;  // Square design pixels.
+constexpr double SWARM_LEAD = 1.2;         // The swarm is this much faster than the bomb.
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void InGameVertical::rollForMiniBoss() {
         .AI_type = _enemySet.miniBossIA, .visual_type = _enemySet.miniBossVisual, .isMiniBoss = true};
     miniBoss.path_type = AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT;
     const double entryY = GameVars::UFO_POSITION_Y + Random::next() * MINI_BOSS_BAND * GameVars::SCREEN_Y;
-    placeNewEnemy(miniBoss, MINI_BOSS_ENTRY_X, truncate(entryY));
+    placeNewEnemy(miniBoss, GameVars::scaledPixels(MINI_BOSS_ENTRY_X), truncate(entryY));
     ++_currentMiniBoses;
 }
 
@@ -140,7 +140,9 @@ void InGameVertical::playerEnergyGetReady() {
     if (!_bossEnemy) return;
     _bee->getReadyForEnergyBullet();
     _game.fxPlayer->play("bombReady");
-    const int bees = truncate(_bossEnemy->view.width() * _bossEnemy->view.height() / BOSS_AREA_PER_BEE);
+    // As many bees for the boss on every screen: its picture and each bee's area shrink alike.
+    const double areaPerBee = GameVars::scaled(GameVars::scaled(BOSS_AREA_PER_BEE));
+    const int bees = truncate(_bossEnemy->view.width() * _bossEnemy->view.height() / areaPerBee);
     beeSwarm.emplace(*this, GameVars::allowHD ? bees : bees / 4);
     beeSwarm->initInBorders(GameVars::VIEW_PORT_RECT, false, false, true, false);
 }

@@ -47,8 +47,9 @@ TEST_F(LevelFileTest, ScalesEachKindByItsOwnRule) {
     // The animation keeps its rate at 24 frames a second: the clock counts seconds.
     EXPECT_EQ(std::tuple(water.x, water.rotation, water.FPS, water.depth), std::tuple(-46, -1, 5, 3.5));
     EXPECT_TRUE(water.isWater && water.isHD && !water.isAD);
+    // A band of rows 400 design pixels high, scaled once like every other size: 300 at 960x540.
     const BackgroundItemData fill(water);
-    EXPECT_EQ(std::tuple(fill.widthToFill, fill.heightToFill, fill.constantLoop), std::tuple(1056, 225, false));
+    EXPECT_EQ(std::tuple(fill.widthToFill, fill.heightToFill, fill.constantLoop), std::tuple(1056, 300, false));
 
     ASSERT_EQ(items.enemies.size(), 1U);
     EXPECT_DOUBLE_EQ(items.enemies[0].x, -61.95 * 0.75);

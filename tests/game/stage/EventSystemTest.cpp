@@ -25,6 +25,23 @@ TEST_F(EventSystemTest, TheFirstFrameReleasesWhatLiesInItsWindowTheLaterItemFirs
     EXPECT_EQ(enemies.size(), 3U);
 }
 
+/// On a computer's 1280x720 and on a small phone.
+class LevelStartTest : public StageTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    LevelStartTest()
+        : StageTest(GetParam().width == 1280 ? TestHostOptions{}
+                                             : TestHostOptions{.capabilities = TestHost::phone(GetParam(), 220)}) {}
+};
+
+TEST_P(LevelStartTest, TheFirstFrameReleasesTheSameItemsOnEveryScreen) {
+    open(MEADOW, {enemy(-52, "ram", 1), enemy(-50, "ram", 2), enemy(1343, "ram", 3), enemy(1345, "ram", 4)});
+    std::vector<int> released;
+    for (const auto& enemy : pools()._enemyPool) released.push_back(enemy->_visual_type);
+    EXPECT_THAT(released, testing::UnorderedElementsAre(2, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(EventSystem, LevelStartTest, testing::Values(PixelSize{1280, 720}, PixelSize{800, 480}));
+
 TEST_F(EventSystemTest, OnADiveEnemiesEnterFromBelow) {
     open(DIVE, {enemy(400, "ram", 2)});
     EXPECT_EQ(pools()._enemyPool.at(0)->position(), (Point{400 + 50, 727 + 10}));
