@@ -13,7 +13,9 @@ namespace zumlet {
 
 namespace {
 
-constexpr double BOMB_SWIPE = -25;  // Pixels in one frame; keys and sticks never reach it.
+/// Design pixels in one frame at 60 a second, so a swipe as fast on every screen and at every rate: keys and sticks,
+/// at 9, never reach it.
+constexpr double BOMB_SWIPE = -25;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void PlayerVertical::createNewBomb() {
 
 void PlayerVertical::handleBomb(Point request) {
     if (!_mayFireBomb || !energyShot) return;
-    if (Main::instance().justPressedBomb(inputChannel) || request.y < BOMB_SWIPE) shootBomb();
+    if (Main::instance().justPressedBomb(inputChannel) || request.y / GameVars::perFrame(1) < BOMB_SWIPE) shootBomb();
 }
 
 void PlayerVertical::shootBomb() {

@@ -30,6 +30,20 @@ protected:
     TimerBoss* boss = nullptr;
 };
 
+TEST_F(TimerBossTest, AHeldUpKeyNeverLaunchesTheBombOnAnyScreenOrAtAnyRate) {
+    // Only a swipe does: a big screen at 30 or 24 frames a second moves the bee more pixels a frame than that.
+    for (const auto& [speedRatio, reductionRatio] : {std::pair{1.0, 1.0}, {2.0, 1.5}, {2.5, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << speedRatio << ", " << reductionRatio);
+        GameVars::SPEED_RATIO = speedRatio;
+        GameVars::REDUCTION_RATIO = reductionRatio;
+        PlayerShotEnergy& bomb = armBomb();
+        host.pressKey('W');
+        step(10);
+        host.releaseKey('W');
+        EXPECT_NEAR(bomb.y, bee().y - bee().sensorHeight / 2, 1e-6);  // Still carried.
+    }
+}
+
 TEST_F(TimerBossTest, TheCountdownWaitsWhileTheGameIsStopped) {
     wait(1.5);
     EXPECT_EQ(timeShown(), SECONDS - 1);
