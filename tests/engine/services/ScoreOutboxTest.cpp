@@ -82,6 +82,9 @@ TEST_F(ScoreOutboxTest, TheBestScoreOfEachBoardWaitsUntilTakenAlsoAcrossRuns) {
     inner->answer(Delivery::Undelivered);
     inner->answer(Delivery::Undelivered);
     EXPECT_EQ(inner->sent.size(), 2U) << "an outage is not hammered";
+    outbox->submit(KILLS, 4);
+    EXPECT_THAT(sent(), ElementsAre(Pair("games", 300), Pair("kills", 5), Pair("games", 300), Pair("kills", 5)))
+        << "the next score takes the waiting ones along";
 
     run(false);
     EXPECT_THAT(outbox->waiting(), ElementsAre(Pair("games", 300), Pair("kills", 5)));
