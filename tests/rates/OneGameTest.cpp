@@ -4,18 +4,25 @@
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <string>
 
 #include "game/actors/Enemy.h"
 #include "game/actors/EnemyShot.h"
+#include "game/actors/EnergyItem.h"
 #include "game/actors/ParticleEmitter.h"
 #include "game/actors/Player.h"
 #include "game/actors/PoolingSystem.h"
+#include "game/actors/PowerUpItem.h"
 #include "game/actors/SmallBee.h"
+#include "game/actors/TimerBoss.h"
 #include "game/core/Assets.h"
 #include "game/core/Gui.h"
+#include "game/screens/EndGame.h"
+#include "game/screens/Interlude.h"
 #include "game/stage/BackgroundSystem.h"
 #include "game/stage/InGame.h"
+#include "game/util/CustomVector.h"
 #include "harness/GameHarness.h"
 
 namespace zumlet {
@@ -54,6 +61,13 @@ enum Figure {
     SCENERY_SHIFT,
     EMITTERS_ON_SCREEN,
     MESSAGE_MARGIN,
+    TURN,
+    WOBBLE,
+    POLLEN_DRIFT,
+    POLLEN_WANDER,
+    CHASE,
+    STAR_SPIN,
+    ROLL,
     FIGURE_COUNT
 };
 
@@ -83,6 +97,13 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"scenery shift of stage 2 per depth, screen widths", 0.02},
     {"emitters of stages 15 and 101 started on screen, share", 0},
     {"the message box's side margin, screen widths", 0.02},
+    {"an enemy's smooth turn a sixth of a second in, share done", 0.02},
+    {"a power-up's wobble, cycles a second", 0.02},
+    {"pollen's drift, screen heights a second", 0.03},
+    {"pollen's wander about it, screen heights a second", 0.03},
+    {"the timer boss's chase a sixth of a second in, share of the gap closed", 0.02},
+    {"the interlude's stars, turns a second", 0.02},
+    {"the short ending's roll, seconds", 0.03},
 };
 
 using Figures = std::array<double, FIGURE_COUNT>;
@@ -98,6 +119,14 @@ constexpr int FIELD_KIND = 3, FIELD_LEVEL = 3;
 constexpr int STANDS_STILL = 99;  ///< A random level without a row: it neither moves nor fires.
 constexpr double MINI_BOSS_SECONDS = 10000;
 constexpr double WATER_SECONDS = 45;
+constexpr int TURNING = 901;  ///< Keeps the path's timing and turns smoothly towards each step; never fires.
+constexpr int POLLEN_WALKS = 20000;
+constexpr int LAST_EASY_STAGE = 9;
+constexpr int MANY = 99;  ///< Power-ups that may be in play at once.
+
+/// Left for a second, then up and left: a turn of 30 degrees, smaller than those that are taken in one frame.
+constexpr const char* TURNING_PATH = R"([{"pathID": "turn", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0},
+    {"frm": 61, "x": -200, "y": 0}, {"frm": 121, "x": -373.2, "y": -100}]}])";
 
 /// One run of the real game at a setting. Stage 3 is played empty, as a side stage to place actors on; the others are
 /// played as shipped. Detail is high at every rate, so that the closing fade and stage 2's scenery play at 24 frames a
@@ -127,6 +156,9 @@ public:
         figures[KILLS] = killPoints();
         flyShippedPaths(figures);
         measureDeath(figures);
+        figures[TURN] = turn();
+        figures[WOBBLE] = powerUpWobble();
+        pollenWalks(figures);
         figures[SHAKE] = cameraShake();
         figures[FADE] = closingFade();
         figures[MESSAGE_MARGIN] = messageMargin();
@@ -134,10 +166,13 @@ public:
         enter(SCENERY_STAGE);
         figures[SCENERY_SHIFT] = sceneryShift();
         enter(MINI_BOSS_STAGE);
+        figures[CHASE] = bossChase();
         miniBosses(figures);
         figures[ESCORT] = escortBees();
         figures[EMITTERS_ON_SCREEN] = emittersOnScreen();
         EXPECT_TRUE(errors.empty()) << errors.front();
+        figures[STAR_SPIN] = starSpin();
+        figures[ROLL] = shortRoll();
         return figures;
     }
 
@@ -414,6 +449,105 @@ private:
         }
         EXPECT_GE(started, 8);
         return started > 0 ? static_cast<double>(inside) / started : 0;
+    }
+
+    /// The share of its last step's turn that an enemy has made a sixth of a second into it.
+    double turn() {
+        PathTable shipped =
+            std::exchange(game().enemyPaths, PathTable(nlohmann::json::parse(TURNING_PATH), GameVars::REDUCTION_RATIO));
+        const Enemy& enemy = place("turn", STILL_KIND, TURNING, onScreen(0.8, 0.5));
+        step(frames(0.5));  // Its first step's heading is taken at once.
+        const double from = enemy.rotation;
+        for (int frame = 0; enemy.rotation == from && frame < frames(3); ++frame) step();
+        step(frames(1.0 / 6) - 1);
+        const double turned = (enemy.rotation - from) / CustomVector::degreesToRadians(30);
+        game().enemyPaths = std::move(shipped);
+        return turned;
+    }
+
+    /// From the times at which it crosses its line, found between frames.
+    double powerUpWobble() {
+        const Point from = onScreen(0.95, 0.2);
+        const auto& pool = pools()._powerUpPool;
+        // Those that the bee's death dropped may still be about.
+        const auto idle = std::ranges::find_if(pool, [](const auto& one) { return !one->_inUse; });
+        const std::size_t mine = static_cast<std::size_t>(idle - pool.begin());
+        pools().createNewPowerUpItem(from.x, from.y, Orientation::SCROLL_RIGHT, MANY);
+        const PowerUpItem& item = *pool[mine];
+        const double line = std::trunc(from.y);
+        std::vector<double> crossings;
+        step();  // It takes its place on the wave.
+        double before = item.y - line;
+        for (int frame = 1; item._inUse && frame < frames(20); ++frame) {
+            step();
+            if (!item._inUse) break;
+            const double now = item.y - line;
+            if ((before < 0) != (now < 0)) crossings.push_back(seconds(frame) - seconds(1) * now / (now - before));
+            before = now;
+        }
+        EXPECT_GE(crossings.size(), 6U);
+        return (static_cast<double>(crossings.size()) - 1) / 2 / (crossings.back() - crossings.front());
+    }
+
+    /// Many walks of a second by one grain, from the same point: their mean, and their spread about it.
+    void pollenWalks(Figures& figures) {
+        pools().createNewEnergyItem(0, 0, 1, 1);
+        EnergyItem& grain = *pools()._energyUpPool.back();
+        const Point from = onScreen(0.6, 0.5);
+        double sum = 0, sumOfSquares = 0;
+        for (int walk = 0; walk < POLLEN_WALKS; ++walk) {
+            grain.setPosition(from.x, from.y);
+            for (int frame = 0; frame < _fps; ++frame) grain.update(1.0 / _fps);
+            const double walked = (grain.y - from.y) / GameVars::SCREEN_Y_KEEP_RATIO;
+            sum += walked;
+            sumOfSquares += walked * walked;
+        }
+        const double mean = sum / POLLEN_WALKS;
+        figures[POLLEN_DRIFT] = mean;
+        figures[POLLEN_WANDER] = std::sqrt(sumOfSquares / POLLEN_WALKS - mean * mean);
+        grain.x = -GameVars::SCREEN_X;
+        grain.update(0);  // Off the screen, it leaves play.
+    }
+
+    /// The boss dives at a bee far to its side; afterwards it is put back, to wait for its time.
+    double bossChase() {
+        TimerBoss& boss = *stage()._bossEnemy;
+        const Point home = boss.position();
+        bee().x = 0.8 * GameVars::SCREEN_X;
+        const double gap = bee().x - boss.x;
+        boss._isAttacking = true;
+        step(frames(1.0 / 6));
+        const double closed = (boss.x - home.x) / gap;
+        boss._isAttacking = false;
+        boss.setPosition(home.x, home.y);
+        return closed;
+    }
+
+    /// The two stars turn opposite ways, by as much.
+    double starSpin() {
+        enter(LAST_EASY_STAGE);
+        GameVars::setDifficulty(GameVars::LEVEL_EASY);
+        game().gotoNextInterlude();
+        step();
+        const Interlude& interlude = *state<Interlude>();
+        std::vector<double> before;
+        for (std::size_t i = 0; i < interlude.childCount(); ++i) before.push_back(interlude.childAt(i).rotation);
+        step(frames(1));
+        double turned = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            turned = std::max(turned, std::abs(interlude.childAt(i).rotation - before[i]));
+        }
+        return turned / (2 * std::numbers::pi);
+    }
+
+    /// From the interlude after the easiest campaign's last stage, to the game over.
+    double shortRoll() {
+        EXPECT_TRUE(runUntil([this] { return state<Interlude>()->isTallyOver(); }));
+        for (int frame = 0; !state<EndGame>() && frame < frames(30); ++frame) press(SHOOT);
+        EXPECT_TRUE(state<EndGame>());
+        int frame = 0;
+        for (; !game().isGameOver() && frame < frames(600); ++frame) step();
+        return seconds(frame);
     }
 
     const int _fps;

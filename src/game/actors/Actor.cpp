@@ -1,5 +1,7 @@
 #include "game/actors/Actor.h"
 
+#include <algorithm>
+
 #include "game/core/Assets.h"
 #include "game/core/FXPlayer.h"
 #include "game/core/Main.h"
@@ -42,6 +44,11 @@ void Actor::setInPlay(bool inPlay) {
 void Actor::parkAt(double parkX, double parkY) {
     setPosition(parkX, parkY);
     setInPlay(false);
+}
+
+void HitFlicker::start(Node& picture) {
+    picture.blendMode = BlendMode::Erase;
+    _blendCounter = std::max(1, roundHalfUp(GameVars::runningFrames(FRAMES)));
 }
 
 }  // namespace zumlet

@@ -48,10 +48,7 @@ protected:
 /// Draws a picture as a cut-out for a moment after a hit.
 class HitFlicker {
 public:
-    void start(Node& picture) {
-        picture.blendMode = BlendMode::Erase;
-        _blendCounter = FRAMES;
-    }
+    void start(Node& picture);
 
     void clear(Node& picture) {
         picture.blendMode = BlendMode::Normal;
@@ -62,11 +59,11 @@ public:
         if (_blendCounter-- == 0) picture.blendMode = BlendMode::Normal;
     }
 
-    /// Goes on falling below 0.
+    /// Goes on falling below 0, a frame at a time.
     int counter() const { return _blendCounter; }
 
 private:
-    static constexpr int FRAMES = 4;
+    static constexpr double FRAMES = 4;  // At 60 a second.
 
     int _blendCounter = 0;
 };

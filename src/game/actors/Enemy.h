@@ -107,7 +107,7 @@ private:
     HitFlicker _flicker;
     bool _showAlmostDead = false;
     double _dieRotation = 0;
-    int _framesToBurst = 0;
+    double _framesSinceBurst = 0;  ///< In frames at 60 a second.
 };
 
 }  // namespace zumlet

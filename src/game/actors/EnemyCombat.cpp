@@ -1,6 +1,7 @@
 #include "game/actors/Enemy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "game/actors/Player.h"
@@ -22,7 +23,8 @@ constexpr double ERASE_STRENGTH = 0.45;
 constexpr double LARGEST_SPIN = 5;  // Degrees per frame.
 constexpr double BOSS_SPIN_SHARE = 0.2;
 constexpr double FALL_DRIFT = 0.75;
-constexpr int BOSS_FIRST_BURST = 10, BOSS_LATER_BURST = 3, BOSS_BURST_PAUSE = 6;
+constexpr int BOSS_FIRST_BURST = 10, BOSS_LATER_BURST = 3;
+constexpr double BOSS_BURST_FRAMES = 8;  // At 60 a second, between a falling boss's bursts.
 constexpr std::string_view DEATH_SOUNDS[] = {"bugDie0", "bugDie1", "bugDie2"};
 
 /// Each frame at 60 a second, the picture fades by `fade` and the fall gains `gravity` design pixels a frame.
@@ -35,7 +37,7 @@ struct Fall {
 constexpr Fall BUG_FALL{10, 0.035, 0.35};
 constexpr Fall BOSS_FALL{30, 0.008, 0.1};
 /// Every so many frames an almost dead enemy changes its blend mode: erase, normal, multiply, normal.
-constexpr int BLINK_FRAMES = 5;
+constexpr double BLINK_FRAMES = 5;  // At 60 a second.
 constexpr BlendMode BLINK_CYCLE[] = {BlendMode::Erase, BlendMode::Normal, BlendMode::Multiply, BlendMode::Normal};
 
 }  // namespace
@@ -67,9 +69,13 @@ void Enemy::takesHit(Direction velocity, double hitPower) {
 
 void Enemy::blink() {
     _flicker.step(*this);
+    if (!_showAlmostDead) return;
+    // The flicker's counter is the clock; a new mode begins on the first frame at or past each period's start.
     const int frame = std::abs(_flicker.counter());
-    if (!_showAlmostDead || frame % BLINK_FRAMES != 0) return;
-    blendMode = BLINK_CYCLE[frame / BLINK_FRAMES % std::size(BLINK_CYCLE)];
+    const double period = GameVars::runningFrames(BLINK_FRAMES);
+    const int phase = truncate(std::floor(frame / period));
+    if (phase == truncate(std::floor((frame - 1) / period))) return;
+    blendMode = BLINK_CYCLE[static_cast<std::size_t>(phase) % std::size(BLINK_CYCLE)];
 }
 
 /// The cut-out only darkens the picture: wholly black, an enemy under steady fire would vanish in a cave or at night.
@@ -99,7 +105,7 @@ void Enemy::die() {
     _flicker.clear(*this);
     play(EnemyAnimation::die);
     _dieRotation = CustomVector::degreesToRadians(Random::range(-LARGEST_SPIN, LARGEST_SPIN));
-    _framesToBurst = BOSS_BURST_PAUSE;
+    _framesSinceBurst = 0;
     _visual_type >= FIRST_BARRIER_KIND ? playSound("boom") : explode();
 }
 
@@ -133,8 +139,8 @@ void Enemy::isDying() {
     _movingVector.y += GameVars::perFrameSquared(fall.gravity);
     if (!_isBoss) {
         x += _movingVector.x * FALL_DRIFT;
-    } else if (_framesToBurst-- < 0) {
-        _framesToBurst = BOSS_BURST_PAUSE;
+    } else if ((_framesSinceBurst += GameVars::stepEachFrame(1)) >= BOSS_BURST_FRAMES) {
+        _framesSinceBurst -= BOSS_BURST_FRAMES;
         _stage.newBulkEplosion(x, y, sensorWidth, sensorHeight, BOSS_LATER_BURST);
     }
     y += _movingVector.y;

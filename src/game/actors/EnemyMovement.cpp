@@ -182,7 +182,8 @@ void Enemy::turnSmoothly() {
     if (_currentRotation) {
         const double remaining = _finalRotation - *_currentRotation;
         if (std::abs(remaining) < SMALLEST_TURN) return;
-        const double steps = GameVars::allowHD ? TURN_STEPS_HD : TURN_STEPS_LD;
+        // Each frame takes a share of what is left, so the share compounds to the same turn a second at every rate.
+        const double steps = GameVars::divisorEachFrame(GameVars::allowHD ? TURN_STEPS_HD : TURN_STEPS_LD);
         *_currentRotation += std::abs(remaining) >= SMALLEST_JUMP ? remaining : remaining / steps;
     } else {
         _currentRotation = _finalRotation;

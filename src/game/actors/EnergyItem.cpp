@@ -13,6 +13,7 @@ constexpr double SIZE = 24;
 constexpr double ANIMATION_RATE = 10;
 constexpr double SLOWEST = 0.75, FASTEST = 1.15;
 constexpr double FALLING_JITTER = 2, DRIFTING_JITTER = 6;
+constexpr double RANGE_MEAN = 0.5;  // Of a draw from -n to n + 1.
 constexpr double LEFT_LIMIT = -20;
 constexpr int POINTS_PER_STAGE = 2;
 constexpr int MOST_HIT_POINTS_TO_BE_SHOT = 15;
@@ -42,8 +43,9 @@ void EnergyItem::update(double seconds) {
     const bool falls = _stage.isVertical();
     if (falls ? y > GameVars::SCREEN_Y : x < LEFT_LIMIT) return disable();
 
-    const int reach = GameVars::scaledPixels(falls ? FALLING_JITTER : DRIFTING_JITTER);
-    const double jitter = Random::range(-reach, reach);
+    // In design pixels. The draw runs to a pixel past the reach, so the pollen drifts by half a pixel a frame.
+    const double reach = falls ? FALLING_JITTER : DRIFTING_JITTER;
+    const double jitter = GameVars::scaled(GameVars::wanderEachFrame(Random::range(-reach, reach), RANGE_MEAN));
     falls ? setPosition(x + jitter, y + _speed) : setPosition(x - _speed, y + jitter);
 }
 

@@ -44,7 +44,7 @@ void ExclamationBaloon::update(double seconds) {
     _view.advance(seconds);
     if (followsPlayer) hoverOverPlayer();
     if (_framesLeft-- >= 0) return;
-    alpha -= FADE_STEP;
+    alpha -= GameVars::stepEachFrame(FADE_STEP);
     if (alpha <= 0) visible = updateCallEnabled = false;
 }
 

@@ -1,6 +1,7 @@
 #include "game/actors/ExplosionTextured.h"
 
 #include "game/actors/Actor.h"
+#include "game/data/GameVars.h"
 #include "game/util/Random.h"
 
 namespace zumlet {
@@ -26,7 +27,7 @@ void ExplosionTextured::init() {
 
 void ExplosionTextured::update(double seconds) {
     _view.advance(seconds);
-    alpha -= FADE_STEP;
+    alpha -= GameVars::stepEachFrame(FADE_STEP);
     if (alpha <= 0 || _view.hasFinished()) _inUse = visible = updateCallEnabled = false;
 }
 

@@ -22,7 +22,8 @@ constexpr double KEY_INERTIA = 0.2;
 constexpr double LARGEST_TILT = 35;  // Degrees.
 
 constexpr double SPAWN_BLINK_FRAMES = 250;
-constexpr int LEAVING_BLINK_FRAMES = 200;
+constexpr double LEAVING_BLINK_FRAMES = 200;
+constexpr double BLINK_HALF_CYCLE = 2;  // Frames at 60 a second in each blend mode.
 constexpr double LEAVING_ACCELERATION = 1.04;
 
 constexpr double FALL_STEP = 0.13;
@@ -105,7 +106,7 @@ void Player::setReady() {
 void Player::leaveTheScreen() {
     _ready = false;
     _leavingScreen = true;
-    _blinkCounter = LEAVING_BLINK_FRAMES;
+    _blinkCounter = truncate(GameVars::runningFrames(LEAVING_BLINK_FRAMES));
     _velocity = _leavingVelocity;
 }
 
@@ -126,7 +127,10 @@ void Player::update(double seconds) {
 
 void Player::blink() {
     _invincible = _blinkCounter >= 0;
-    if (_invincible) view.blendMode = --_blinkCounter % 4 < 2 ? BlendMode::Normal : BlendMode::Add;
+    if (!_invincible) return;
+    // Each half of the cycle lasts at least a frame, or a slow screen would show one mode only.
+    const int half = std::max(1, roundHalfUp(GameVars::runningFrames(BLINK_HALF_CYCLE)));
+    view.blendMode = --_blinkCounter % (2 * half) < half ? BlendMode::Normal : BlendMode::Add;
 }
 
 void Player::handleInput() {

@@ -32,12 +32,12 @@ PlayerShotEnergy::PlayerShotEnergy(Stage& stage)
 
 void PlayerShotEnergy::update(double seconds) {
     view.advance(seconds);
-    view.alpha = std::min(1.0, view.alpha + FADE_IN_STEP);
+    view.alpha = std::min(1.0, view.alpha + GameVars::stepEachFrame(FADE_IN_STEP));
     if (!_attacking) {
         const Player& bee = *_stage.player;
         setPosition(bee.x - bee.sensorWidth / 2, bee.y - bee.sensorHeight / 2);
     } else if (const TimerBoss* boss = _stage._bossEnemy) {
-        x += roundHalfUp((boss->x - x) / HOMING_FRAMES);
+        x += roundHalfUp((boss->x - x) / GameVars::divisorEachFrame(HOMING_FRAMES));
         y += std::clamp(boss->y - y, _speed, -_speed);
     }
 }

@@ -40,7 +40,7 @@ void PowerUpItem::update(double seconds) {
     view.advance(seconds);
     if (y > GameVars::SCREEN_Y || x < 0) return disable();
 
-    _phase += WOBBLE_STEP;
+    _phase += GameVars::stepEachFrame(WOBBLE_STEP);
     const double wobble = std::sin(_phase) * GameVars::scaledPixels(WOBBLE);
     _falls ? setPosition(_anchor.x + wobble, y + GameVars::perFrame(SPEED))
            : setPosition(x - GameVars::perFrame(SPEED), _anchor.y + wobble);

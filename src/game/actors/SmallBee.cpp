@@ -47,9 +47,9 @@ SmallBee::SmallBee(bool sideways)
 
 void SmallBee::update(double seconds) {
     _view.advance(seconds);
-    rotation += CustomVector::degreesToRadians(_spin);
+    rotation += CustomVector::degreesToRadians(GameVars::stepEachFrame(_spin));
     if (!_wobbling) return;
-    _phase += WOBBLE_STEP;
+    _phase += GameVars::stepEachFrame(WOBBLE_STEP);
     setPosition(_centre.x + std::cos(_phase / 2) * _amplitude, _centre.y + std::sin(_phase) * _amplitude);
 }
 

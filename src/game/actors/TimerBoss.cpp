@@ -95,12 +95,14 @@ void TimerBoss::update(double seconds) {
 
 void TimerBoss::dive() {
     const Player& bee = *_stage.player;
-    x += roundHalfUp((bee.x - x) / CHASE_FRAMES);
+    // It closes a share of the gap each frame, compounded so that it closes as fast at every rate.
+    x += roundHalfUp((bee.x - x) / GameVars::divisorEachFrame(CHASE_FRAMES));
     y = std::min(y + GameVars::perFrame(DESCENT_STEP), bee.y);
 }
 
 void TimerBoss::climb() {
-    setPosition(x + (_home.x - x) / RETURN_FRAMES, y + (_home.y - y) / RETURN_FRAMES);
+    const double share = GameVars::divisorEachFrame(RETURN_FRAMES);
+    setPosition(x + (_home.x - x) / share, y + (_home.y - y) / share);
     if (y > _home.y + HOME_TOLERANCE) return;
     y = _home.y;
     _returning = false;

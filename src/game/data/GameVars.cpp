@@ -191,6 +191,11 @@ double GameVars::factorEachFrame(double designFactor) {
     return SPEED_RATIO == 1 ? designFactor : std::pow(designFactor, SPEED_RATIO);
 }
 
+double GameVars::wanderEachFrame(double designStep, double designMean) {
+    if (SPEED_RATIO == 1) return designStep;
+    return designMean * SPEED_RATIO + (designStep - designMean) * std::sqrt(SPEED_RATIO);
+}
+
 double GameVars::divisorEachFrame(double designDivisor) {
     if (SPEED_RATIO == 1 || designDivisor <= 1) return designDivisor;
     return 1 / chanceEachFrame(1 / designDivisor);

@@ -70,6 +70,9 @@ public:
     static double factorEachFrame(double designFactor);
     /// A loss of a `designDivisor`th of something each frame, as the divisor of the loss each running frame.
     static double divisorEachFrame(double designDivisor);
+    /// A random step drawn each frame, of mean `designMean`, taken as a walk: the mean is a speed, and the spread
+    /// about it grows with the square root of the frames, so the walk wanders as far in a second at every rate.
+    static double wanderEachFrame(double designStep, double designMean);
 
     /// Resets the game record, the statistics, the hi-score, the volumes and the unlocks.
     void setDefaultValues();

@@ -23,7 +23,7 @@ constexpr Ornament SEPARATOR[] = {
     {"energyUpBullet_", 0}, {"powerUp_", 0.33}, {"powerUp_", 0.66}, {"energyUpBullet_", 1}};
 
 double maxW() {
-    return GameVars::scaled(RIGHT_EDGE) - LEFT_MARGIN;
+    return GameVars::scaled(RIGHT_EDGE - LEFT_MARGIN);
 }
 
 }  // namespace
@@ -36,18 +36,18 @@ void CreditsRoll::addBlock(std::string_view text, Color color) {
     if (childCount() > 0) addSeparator();
     const TextFormat format{"mini", GameVars::scaled(FONT_SIZE), color, HAlign::Left, VAlign::Top, TextFit::GrowDown};
     auto& block = add<TextField>(maxW(), 0, text, format);
-    block.setPosition(LEFT_MARGIN, _nextY);
+    block.setPosition(GameVars::scaled(LEFT_MARGIN), _nextY);
     _nextY += block.height();
 }
 
 void CreditsRoll::addSeparator() {
     const Assets& assets = *Main::instance().assets;
-    const double top = _nextY + extraSpacing;
+    const double top = _nextY + GameVars::scaled(extraSpacing);
     const double rowHeight = assets.getTexture(SEPARATOR[0].prefix).height();
-    _nextY = top + rowHeight + extraSpacing;
+    _nextY = top + rowHeight + GameVars::scaled(extraSpacing);
     for (const auto& [prefix, across] : SEPARATOR) {
         auto& ornament = add<MovieClip>(assets.getTextures(prefix), ORNAMENT_FPS);
-        ornament.setPosition(LEFT_MARGIN + across * maxW() - ornament.width() / 2,
+        ornament.setPosition(GameVars::scaled(LEFT_MARGIN) + across * maxW() - ornament.width() / 2,
                              top + (rowHeight - ornament.height()) / 2);
     }
 }

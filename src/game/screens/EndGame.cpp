@@ -15,7 +15,7 @@
 namespace zumlet {
 namespace {
 
-/// Steps per frame, whatever the frame rate and the screen.
+/// Steps per frame at 60 a second, in design pixels where they move something.
 constexpr double scrollSpeedBase = 1;
 constexpr double saturationDiffBase = -0.000035;
 constexpr double WOBBLE_STEP = 0.05;
@@ -92,7 +92,7 @@ void EndGame::initShortEnding() {
 
 /// The title and the bee would lie under the text, so they move aside as it rises.
 void EndGame::makeWayForRoll() {
-    _tweens.frames(ASIDE_FRAMES, ASIDE_DELAY_FRAMES)
+    _tweens.frames(GameVars::runningFrames(ASIDE_FRAMES), GameVars::runningFrames(ASIDE_DELAY_FRAMES))
         .to(bgImage.x, GameVars::scaled(TITLE_ASIDE.x))
         .to(bgImage.y, GameVars::scaled(TITLE_ASIDE.y))
         .to(bgImage.scaleX, TITLE_ASIDE_SCALE)
@@ -150,14 +150,14 @@ void EndGame::update(double seconds) {
 }
 
 void EndGame::move() {
-    _wobbleCounter += WOBBLE_STEP;
+    _wobbleCounter += GameVars::stepEachFrame(WOBBLE_STEP);
     beeImage.y = beeImagePosY + std::sin(_wobbleCounter) * GameVars::scaled(WOBBLE_HEIGHT);
-    cloudImage.x -= CLOUD_STEP;
-    textsHolder.y -= scrollSpeed;
+    cloudImage.x -= GameVars::perFrame(CLOUD_STEP);
+    textsHolder.y -= GameVars::perFrame(scrollSpeed);
 }
 
 void EndGame::fadeColour() {
-    _saturationLevel = Decimals::roundDecimal(_saturationLevel + saturationDiff, 5);
+    _saturationLevel = Decimals::roundDecimal(_saturationLevel + GameVars::stepEachFrame(saturationDiff), 5);
     BackgroundSystem::saturate(_saturationLevel, *this);
 }
 

@@ -165,7 +165,7 @@ void Interlude::update(double seconds) {
 }
 
 void Interlude::fadeIntoColour() {
-    _saturationLevel = Decimals::roundDecimal(_saturationLevel + SATURATION_STEP);
+    _saturationLevel = Decimals::roundDecimal(_saturationLevel + GameVars::stepEachFrame(SATURATION_STEP));
     if (_saturationLevel < 0) {
         BackgroundSystem::saturate(_saturationLevel, *this);
     } else {
@@ -174,8 +174,9 @@ void Interlude::fadeIntoColour() {
 }
 
 void Interlude::interludeUpdate() {
-    _starImg1.rotation += STAR_SPIN;
-    _starImg2.rotation -= STAR_SPIN;
+    const double spin = GameVars::stepEachFrame(STAR_SPIN);
+    _starImg1.rotation += spin;
+    _starImg2.rotation -= spin;
     const bool input = _canTouch && hasInput();
     if (!isTallyOver()) {
         if (input || _wait-- < 0) tallyStep();

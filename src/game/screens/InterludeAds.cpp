@@ -44,8 +44,10 @@ void InterludeAds::onContinue() {
 
 void InterludeAds::clearTally() {
     _scoreText.visible = _bonusText.visible = _onwardKey->visible = false;
-    _tweens.frames(60).to(_starImg1.x, -STAR_EXIT).to(_starImg2.x, GameVars::SCREEN_X + STAR_EXIT);
-    _tweens.frames(30).to(_stageClearedImg.alpha, 0);
+    _tweens.frames(GameVars::runningFrames(60))
+        .to(_starImg1.x, -STAR_EXIT)
+        .to(_starImg2.x, GameVars::SCREEN_X + STAR_EXIT);
+    _tweens.frames(GameVars::runningFrames(30)).to(_stageClearedImg.alpha, 0);
 }
 
 void InterludeAds::drawAdScreen() {
