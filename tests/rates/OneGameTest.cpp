@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "game/actors/Enemy.h"
 #include "game/actors/EnemyShot.h"
 #include "game/actors/EnergyItem.h"
+#include "game/actors/ExclamationBaloon.h"
 #include "game/actors/ParticleEmitter.h"
 #include "game/actors/Player.h"
 #include "game/actors/PoolingSystem.h"
@@ -108,6 +110,18 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
 
 using Figures = std::array<double, FIGURE_COUNT>;
 
+/// What only shows: each may differ from its time at 60 frames a second by one frame at its own rate.
+enum Blink { HIT_FLICKER, ALMOST_DEAD_CYCLE, BEE_BLINK_CYCLE, SIGN_FADE, BLINK_COUNT };
+
+constexpr const char* BLINK_NAMES[BLINK_COUNT] = {
+    "a hit's flicker, seconds",
+    "an almost dead boss's blinking, seconds a cycle",
+    "the bee's blinking after it arrives, seconds a cycle",
+    "a warning sign's fade, seconds",
+};
+
+using Blinks = std::array<double, BLINK_COUNT>;
+
 constexpr int SHOOT = 'Z';
 constexpr int SIDE_STAGE = 3, SCENERY_STAGE = 2, MINI_BOSS_STAGE = 20;
 constexpr int WATER_STAGES[] = {15, 101};
@@ -176,8 +190,75 @@ public:
         return figures;
     }
 
+    Blinks measureBlinks() {
+        Blinks blinks{};
+        enter(SIDE_STAGE);
+        blinks[HIT_FLICKER] = hitFlicker();
+        blinks[BEE_BLINK_CYCLE] = beeBlinkCycle();
+        blinks[SIGN_FADE] = signFade();
+        blinks[ALMOST_DEAD_CYCLE] = almostDeadCycle();  // The boss is left alive, or the stage would end.
+        return blinks;
+    }
+
 private:
     InGame& stage() { return *state<InGame>(); }
+
+    /// From the frame of the hit to the last one drawn as a cut-out.
+    double hitFlicker() {
+        Enemy& enemy = placeStill(onScreen(0.5, 0.5));
+        step();
+        enemy.takesHit({0, 0}, 1);
+        int frame = 1;
+        for (; frame < frames(1); ++frame) {
+            step();
+            if (enemy.blendMode != BlendMode::Erase) break;
+        }
+        enemy.takesHit({0, 0}, 1000);
+        return seconds(frame);
+    }
+
+    /// The frames on which a picture turns to a blend mode, over some seconds: the mean time between them.
+    template <typename Picture>
+    double cycle(const Picture& picture, BlendMode mode, double over) {
+        std::vector<int> starts;
+        BlendMode before = picture.blendMode;
+        for (int frame = 0; frame < frames(over); ++frame) {
+            step();
+            if (picture.blendMode == mode && before != mode) starts.push_back(frame);
+            before = picture.blendMode;
+        }
+        EXPECT_GE(starts.size(), 3U);
+        return seconds(starts.back() - starts.front()) / static_cast<double>(starts.size() - 1);
+    }
+
+    double beeBlinkCycle() {
+        bee().setReady();
+        return cycle(bee().view, BlendMode::Add, 2);
+    }
+
+    double almostDeadCycle() {
+        Enemy& boss = placeStill(onScreen(0.5, 0.5));
+        boss.makeBoss();
+        step();
+        boss.takesHit({0, 0}, boss.hitPoints() * 0.9);
+        step(frames(0.5));  // Past the hit's own flicker.
+        return cycle(boss, BlendMode::Erase, 3);
+    }
+
+    /// From the first frame it is fainter to the one that hides it.
+    double signFade() {
+        pools().placeNewWarning(false, truncate(GameVars::SCREEN_X / 2), truncate(GameVars::SCREEN_Y / 2));
+        const auto& signs = pools()._warningPool;
+        const auto shown = std::ranges::find_if(signs, [](const auto& sign) { return sign->updateCallEnabled; });
+        const ExclamationBaloon& sign = **shown;
+        int faded = 0;
+        for (int frame = 0; sign.visible && frame < frames(10); ++frame) {
+            step();
+            if (sign.alpha < 1) ++faded;
+        }
+        return seconds(faded);
+    }
+
     Player& bee() { return *stage().player; }
     PoolingSystem& pools() { return *stage()._poolSystem; }
     double seconds(int frames) const { return static_cast<double>(frames) / _fps; }
@@ -572,6 +653,21 @@ TEST(OneGame, PlaysAlikeAtEveryFrameRateAndScreenSize) {
         for (int figure = 0; figure < FIGURE_COUNT; ++figure) {
             EXPECT_NEAR(table[run][figure], reference[figure], RULES[figure].tolerance * std::abs(reference[figure]))
                 << RULES[figure].name << ", at " << SETTINGS[run].name();
+        }
+    }
+}
+
+TEST(OneGame, BlinksKeepTheirTimesAtEveryFrameRate) {
+    std::vector<Blinks> table;
+    for (const Setting& setting : std::span(SETTINGS).first(3)) table.push_back(RateRun(setting).measureBlinks());
+
+    for (int blink = 0; blink < BLINK_COUNT; ++blink) {
+        std::printf("%-56s", BLINK_NAMES[blink]);
+        for (const Blinks& blinks : table) std::printf("%10.4f", blinks[blink]);
+        std::printf("\n");
+        for (std::size_t run = 1; run < table.size(); ++run) {
+            EXPECT_NEAR(table[run][blink], table.front()[blink], 1.0 / SETTINGS[run].fps + 1e-9)
+                << BLINK_NAMES[blink] << ", at " << SETTINGS[run].name();
         }
     }
 }

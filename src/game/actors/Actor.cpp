@@ -48,7 +48,7 @@ void Actor::parkAt(double parkX, double parkY) {
 
 void HitFlicker::start(Node& picture) {
     picture.blendMode = BlendMode::Erase;
-    _blendCounter = std::max(1, roundHalfUp(GameVars::runningFrames(FRAMES)));
+    _blendCounter = std::max(0, roundHalfUp(GameVars::runningFrames(FRAMES_SHOWN)) - 1);
 }
 
 }  // namespace zumlet

@@ -63,7 +63,7 @@ public:
     int counter() const { return _blendCounter; }
 
 private:
-    static constexpr double FRAMES = 4;  // At 60 a second.
+    static constexpr double FRAMES_SHOWN = 5;  // At 60 a second: the hit's own frame and four more.
 
     int _blendCounter = 0;
 };
