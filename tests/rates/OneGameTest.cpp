@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <span>
@@ -12,6 +13,7 @@
 #include "game/actors/EnemyShot.h"
 #include "game/actors/EnergyItem.h"
 #include "game/actors/ExclamationBaloon.h"
+#include "game/actors/ExplosionTextured.h"
 #include "game/actors/ParticleEmitter.h"
 #include "game/actors/Player.h"
 #include "game/actors/PoolingSystem.h"
@@ -111,13 +113,15 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
 using Figures = std::array<double, FIGURE_COUNT>;
 
 /// What only shows: each may differ from its time at 60 frames a second by one frame at its own rate.
-enum Blink { HIT_FLICKER, ALMOST_DEAD_CYCLE, BEE_BLINK_CYCLE, SIGN_FADE, BLINK_COUNT };
+enum Blink { HIT_FLICKER, ALMOST_DEAD_CYCLE, BEE_BLINK_CYCLE, SIGN_FADE, EXPLOSION_RUN, BOSS_BURSTS, BLINK_COUNT };
 
 constexpr const char* BLINK_NAMES[BLINK_COUNT] = {
     "a hit's flicker, seconds",
     "an almost dead boss's blinking, seconds a cycle",
     "the bee's blinking after it arrives, seconds a cycle",
     "a warning sign's fade, seconds",
+    "a run of eleven explosions, seconds",
+    "a falling boss's bursts, seconds apart",
 };
 
 using Blinks = std::array<double, BLINK_COUNT>;
@@ -196,7 +200,9 @@ public:
         blinks[HIT_FLICKER] = hitFlicker();
         blinks[BEE_BLINK_CYCLE] = beeBlinkCycle();
         blinks[SIGN_FADE] = signFade();
-        blinks[ALMOST_DEAD_CYCLE] = almostDeadCycle();  // The boss is left alive, or the stage would end.
+        blinks[EXPLOSION_RUN] = explosionRun();
+        blinks[ALMOST_DEAD_CYCLE] = almostDeadCycle();
+        blinks[BOSS_BURSTS] = bossBursts();  // The last boss is shot down, and the stage ends.
         return blinks;
     }
 
@@ -243,6 +249,64 @@ private:
         boss.takesHit({0, 0}, boss.hitPoints() * 0.9);
         step(frames(0.5));  // Past the hit's own flicker.
         return cycle(boss, BlendMode::Erase, 3);
+    }
+
+    /// Those that began since the last call: new ones, and those that were used again.
+    int newExplosions() {
+        int started = 0;
+        stage().forEachObject([&](const GameObject& object) {
+            const auto* explosion = dynamic_cast<const ExplosionTextured*>(&object);
+            if (!explosion || !explosion->_inUse) return;
+            const auto seen = _explosionAlpha.find(explosion);
+            if (seen == _explosionAlpha.end() || explosion->alpha > seen->second) ++started;
+        });
+        _explosionAlpha.clear();
+        stage().forEachObject([&](const GameObject& object) {
+            const auto* explosion = dynamic_cast<const ExplosionTextured*>(&object);
+            if (explosion) _explosionAlpha[explosion] = explosion->_inUse ? explosion->alpha : -1;
+        });
+        return started;
+    }
+
+    /// The frames that begin a run of explosions after a frame without, over some seconds.
+    std::vector<int> explosionRuns(double over) {
+        std::vector<int> starts;
+        bool before = false;
+        for (int frame = 0; frame < frames(over); ++frame) {
+            step();
+            const int started = newExplosions();
+            if (started > 0 && !before) starts.push_back(frame);
+            before = started > 0;
+        }
+        return starts;
+    }
+
+    double explosionRun() {
+        newExplosions();
+        stage().newBulkEplosion(GameVars::SCREEN_X / 2, GameVars::SCREEN_Y / 2, 100, 100, 10);
+        int first = -1, last = -1, total = 0;
+        for (int frame = 0; frame < frames(1); ++frame) {
+            step();
+            const int started = newExplosions();
+            if (started == 0) continue;
+            if (first < 0) first = frame;
+            last = frame;
+            total += started;
+        }
+        EXPECT_EQ(total, 11);
+        return seconds(last - first + 1);
+    }
+
+    double bossBursts() {
+        Enemy& boss = placeStill(onScreen(0.5, 0.3));
+        boss.makeBoss();
+        step();
+        boss.takesHit({0, 0}, 1e9);
+        step(frames(0.5));  // Past the first, larger burst.
+        newExplosions();
+        const std::vector<int> starts = explosionRuns(1);
+        EXPECT_GE(starts.size(), 4U);
+        return seconds(starts.back() - starts.front()) / static_cast<double>(starts.size() - 1);
     }
 
     /// From the first frame it is fainter to the one that hides it.
@@ -631,6 +695,7 @@ private:
         return seconds(frame);
     }
 
+    std::map<const ExplosionTextured*, double> _explosionAlpha;
     const int _fps;
     const int _miniBossKind = StagesData::getLevelEnemyData(MINI_BOSS_STAGE).miniBossVisual;
 };

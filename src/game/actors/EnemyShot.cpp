@@ -70,10 +70,19 @@ Point EnemyShot::randomMiss() const {
     return {Random::range(_shootMod.minX, _shootMod.maxX), Random::range(_shootMod.minY, _shootMod.maxY)};
 }
 
+/// A random miss taken each frame, in design pixels, as a walk that wanders as far in a second at every rate. A draw
+/// runs to one past its top, so it drifts towards it.
+Point EnemyShot::jitter() const {
+    const auto mean = [](double low, double high) { return low == high ? low : (low + high + 1) / 2; };
+    const Point miss = randomMiss();
+    return {GameVars::scaled(GameVars::wanderEachFrame(miss.x, mean(_shootMod.minX, _shootMod.maxX))),
+            GameVars::scaled(GameVars::wanderEachFrame(miss.y, mean(_shootMod.minY, _shootMod.maxY)))};
+}
+
 void EnemyShot::update(double seconds) {
     view.advance(seconds);
     const bool jitters = _shooterType == AI::SHOOT_TYPE_FIXED_DIRECTION_RANDOM;
-    const Point step = jitters ? Point{_shootSpeed.x, _shootSpeed.y} + randomMiss() : _velocity;
+    const Point step = jitters ? Point{_shootSpeed.x, _shootSpeed.y} + jitter() : _velocity;
     setPosition(x + step.x, y + step.y);
     if (x < -sensorWidth || x > GameVars::SCREEN_X + sensorWidth || y < -sensorHeight ||
         y > GameVars::SCREEN_Y + sensorHeight) {

@@ -31,6 +31,7 @@ public:
 private:
     void aimAtPlayer();
     Point randomMiss() const;
+    Point jitter() const;
 
     ShootSpeed _shootSpeed;
     ShooterType _shooterType = ShooterType::fixedDirection;

@@ -47,14 +47,18 @@ void ExplosionManager::createNewSpark(int posX, int posY) {
 void ExplosionManager::createNewBulkExplosions(double x, double y, double w, double h, int timer) {
     _bulkBox = {x - w / 2, y - h / 2, w, h};
     _bulkLeft = std::max(timer, 0) + 1;
+    _bulkDue = 0;
 }
 
+/// One explosion a frame at 60 a second: at a slower rate a frame sets off those that are due, so a run lasts as long.
 void ExplosionManager::stepBulkExplosions() {
     if (_bulkLeft == 0) return;
-    --_bulkLeft;
-    const int posX = truncate(Random::range(_bulkBox.left(), _bulkBox.right()));
-    const int posY = truncate(Random::range(_bulkBox.top(), _bulkBox.bottom()));
-    createNewExplosion(posX, posY);
+    for (_bulkDue += GameVars::stepEachFrame(1); _bulkDue >= 1 && _bulkLeft > 0; _bulkDue -= 1) {
+        --_bulkLeft;
+        const int posX = truncate(Random::range(_bulkBox.left(), _bulkBox.right()));
+        const int posY = truncate(Random::range(_bulkBox.top(), _bulkBox.bottom()));
+        createNewExplosion(posX, posY);
+    }
 }
 
 }  // namespace zumlet

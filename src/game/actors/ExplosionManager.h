@@ -33,6 +33,7 @@ private:
     ParticleEmitter* _sparks = nullptr;
     Rect _bulkBox;
     int _bulkLeft = 0;
+    double _bulkDue = 0;  ///< Explosions owed to the run, at one a frame at 60 a second.
     Connection _frame;
 };
 

@@ -20,6 +20,7 @@ constexpr double PARKING = -100;
 constexpr double MOVE_SPEED = 9;
 constexpr double KEY_INERTIA = 0.2;
 constexpr double LARGEST_TILT = 35;  // Degrees.
+constexpr double TILT_DIVISOR = 2;
 
 constexpr double SPAWN_BLINK_FRAMES = 250;
 constexpr double LEAVING_BLINK_FRAMES = 200;
@@ -167,7 +168,8 @@ void Player::moveBy(Point request) {
 
 void Player::tiltTowards(double degrees) {
     const double tilt = CustomVector::degreesToRadians(std::clamp(degrees, -LARGEST_TILT, LARGEST_TILT));
-    rotation += (tilt + _idleRotation - rotation) / 2;
+    // Half of the way each frame at 60 a second, compounded at the running rate.
+    rotation += (tilt + _idleRotation - rotation) / GameVars::divisorEachFrame(TILT_DIVISOR);
 }
 
 /// While a fire is held, what a frame went past the next volley counts towards the one after it. The first volley of a
