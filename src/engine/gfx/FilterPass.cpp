@@ -1,5 +1,8 @@
 #include "engine/gfx/FilterPass.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gfx/Sheet.h"
 
 namespace zumlet {
@@ -31,7 +34,119 @@ Surface blurred(Canvas& canvas, SurfacePool& pool, Surface source, double pixels
                      {.shader = Shader::Blur, .arguments = {vec4(pixels * toUv.a, pixels * toUv.d)}});
 }
 
+/// Quads that meet, whose edges differ by less than this, are taken to share them.
+constexpr double SEAM = 1.0 / 64;
+
+/// Beyond this many opaque quads a layer is not searched for the area they fill: merging them costs too much.
+constexpr std::size_t MOST_OPAQUE_QUADS = 64;
+
+/// The pixels whose centres lie inside, which are the pixels that a quad of that area paints.
+Rect pixelsInside(const Rect& area) {
+    constexpr double NUDGE = 1e-6;  // A centre on an edge may or may not be painted.
+    const double left = std::ceil(area.left() - 0.5 + NUDGE);
+    const double top = std::ceil(area.top() - 0.5 + NUDGE);
+    const double right = std::ceil(area.right() - 0.5 - NUDGE);
+    const double bottom = std::ceil(area.bottom() - 0.5 - NUDGE);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+bool near(double first, double second) {
+    return std::abs(first - second) <= SEAM;
+}
+
+/// The two as one box, if they make one: side by side with the same top and bottom, or one above the other with the
+/// same sides. The shared edges are taken inwards.
+std::optional<Rect> joined(const Rect& first, const Rect& second) {
+    if (near(first.top(), second.top()) && near(first.bottom(), second.bottom()) &&
+        first.left() <= second.right() + SEAM && second.left() <= first.right() + SEAM) {
+        const double top = std::max(first.top(), second.top());
+        const double left = std::min(first.left(), second.left());
+        return Rect{left, top, std::max(first.right(), second.right()) - left,
+                    std::min(first.bottom(), second.bottom()) - top};
+    }
+    if (near(first.left(), second.left()) && near(first.right(), second.right()) &&
+        first.top() <= second.bottom() + SEAM && second.top() <= first.bottom() + SEAM) {
+        const double left = std::max(first.left(), second.left());
+        const double top = std::min(first.top(), second.top());
+        return Rect{left, top, std::min(first.right(), second.right()) - left,
+                    std::max(first.bottom(), second.bottom()) - top};
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> uprightBox(const DrawList::Quad& quad) {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
+        topRight.x != bottomRight.x) {
+        return std::nullopt;
+    }
+    return Rect{std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y), std::abs(topRight.x - topLeft.x),
+                std::abs(bottomLeft.y - topLeft.y)};
+}
+
+/// How far from the edge of the layer's own picture the filter reaches, to each side. Without a value, the filter
+/// can make an opaque pixel transparent.
+std::optional<Point> opaqueReach(const Filter& filter, double pixelsPerUnit) {
+    if (const auto* moved = std::get_if<DisplacementMapFilter>(&filter)) {
+        // The map's red, less a half, times the scale; and the bilinear sample a pixel further.
+        return Point{std::ceil(std::abs(moved->scaleX) * pixelsPerUnit / 2) + 1,
+                     std::ceil(std::abs(moved->scaleY) * pixelsPerUnit / 2) + 1};
+    }
+    // These keep each pixel's alpha, and show the layer's pixels one to one.
+    if (std::holds_alternative<ColorMatrixFilter>(filter) || std::holds_alternative<ScanlineFilter>(filter)) {
+        return Point{};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+Rect opaqueArea(const DrawList& list, int layer, std::vector<Rect>& boxes) {
+    boxes.clear();
+    for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
+        if (batch.layer != layer) continue;
+        // An erasing batch, or a layer within, could cut a hole in what is below it.
+        if (batch.shownLayer != 0 || batch.material.blendMode == BlendMode::Erase) return {};
+        if (!batch.material.opaque) continue;
+        for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
+            const auto box = uprightBox(list.quads()[quad]);
+            if (!box) continue;
+            if (boxes.size() == MOST_OPAQUE_QUADS) return {};
+            boxes.push_back(intersection(*box, batch.material.clip));
+        }
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t first = 0; first < boxes.size() && !merged; ++first) {
+            for (std::size_t second = first + 1; second < boxes.size() && !merged; ++second) {
+                if (const auto box = joined(boxes[first], boxes[second])) {
+                    boxes[first] = *box;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+                    merged = true;
+                }
+            }
+        }
+    }
+    Rect largest;
+    for (const Rect& box : boxes) {
+        const Rect pixels = pixelsInside(box);
+        if (pixels.width * pixels.height > largest.width * largest.height) largest = pixels;
+    }
+    return largest;
+}
+
+Rect uncovered(const Rect& box, const Rect& hidden) {
+    if (!box.intersects(hidden)) return box;
+    const bool across = hidden.left() <= box.left() && hidden.right() >= box.right();
+    const bool down = hidden.top() <= box.top() && hidden.bottom() >= box.bottom();
+    if (across && down) return {};
+    if (across && hidden.top() <= box.top()) return {box.x, hidden.bottom(), box.width, box.bottom() - hidden.bottom()};
+    if (across && hidden.bottom() >= box.bottom()) return {box.x, box.y, box.width, hidden.top() - box.y};
+    if (down && hidden.left() <= box.left()) return {hidden.right(), box.y, box.right() - hidden.right(), box.height};
+    if (down && hidden.right() >= box.right()) return {box.x, box.y, hidden.left() - box.x, box.height};
+    return box;
+}
 
 Shader textureShaderFor(DrawList::Tint tint) {
     return tint == Brush().tint ? Shader::Texture : Shader::TextureEvenTint;
@@ -47,6 +162,20 @@ void FilterPass::prepare(Canvas& canvas, SurfacePool& pool) {
             }
         },
         *_filter);
+}
+
+Rect FilterPass::solidArea(const Rect& opaque) const {
+    const auto reach = opaqueReach(*_filter, _pixelsPerUnit);
+    const Rect& area = _source.area;
+    const Rect inside = intersection(opaque, area);
+    if (!reach || inside.width <= 0 || inside.height <= 0) return {};
+    // At the layer's own edges the filter reads no further than the edge, so nothing is lost there.
+    const double left = inside.left() > area.left() ? inside.left() + reach->x : inside.left();
+    const double top = inside.top() > area.top() ? inside.top() + reach->y : inside.top();
+    const double right = inside.right() < area.right() ? inside.right() - reach->x : inside.right();
+    const double bottom = inside.bottom() < area.bottom() ? inside.bottom() - reach->y : inside.bottom();
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 void FilterPass::show(Canvas& canvas, const Brush& brush) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/gfx/Canvas.h"
 
 namespace zumlet {
@@ -17,6 +19,10 @@ public:
     /// `brush` brings the layer's tint, blend mode and clip.
     void show(Canvas& canvas, const Brush& brush) const;
 
+    /// Where what `show` draws at full alpha is sure to be opaque, in whole pixels of the window, given where the
+    /// layer's own picture is (`opaqueArea`). Empty where the filter could let anything under it show through.
+    Rect solidArea(const Rect& opaque) const;
+
 private:
     void showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush brush) const;
     void showKind(const BlurFilter& filter, Canvas& canvas, Brush brush) const;
@@ -31,6 +37,13 @@ private:
     Surface _reduced;  ///< The source blurred, or one pixel to a cell.
     double _pixelsPerUnit = 1;
 };
+
+/// The largest box that a layer's opaque quads fill between them, in whole pixels of the window; empty if there is
+/// none, or if the layer could make any of it transparent again. `boxes` is room to work in.
+Rect opaqueArea(const DrawList& list, int layer, std::vector<Rect>& boxes);
+
+/// What is left of `box` once `hidden` is taken from it, when that is a box; otherwise `box` itself.
+Rect uncovered(const Rect& box, const Rect& hidden);
 
 /// The cheapest shader that draws a texture with that tint.
 Shader textureShaderFor(DrawList::Tint tint);

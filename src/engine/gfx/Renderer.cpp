@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gfx/FilterPass.h"
 #include "engine/gfx/Sheet.h"
@@ -12,6 +13,23 @@ namespace {
 
 Rect areaOf(PixelSize size) {
     return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+}
+
+/// The whole pixels that a batch's quads lie in.
+Rect boxOf(const DrawList& list, const DrawList::Batch& batch) {
+    const auto& first = list.quads()[batch.firstQuad].corners.front();
+    double left = first.x, top = first.y, right = first.x, bottom = first.y;
+    for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
+        for (const auto& corner : list.quads()[quad].corners) {
+            left = std::min<double>(left, corner.x);
+            top = std::min<double>(top, corner.y);
+            right = std::max<double>(right, corner.x);
+            bottom = std::max<double>(bottom, corner.y);
+        }
+    }
+    left = std::floor(left);
+    top = std::floor(top);
+    return {left, top, std::ceil(right) - left, std::ceil(bottom) - top};
 }
 
 Shader shaderFor(const DrawList::Batch& batch) {
@@ -84,6 +102,7 @@ private:
     void prepareFilters(const DrawList& list) {
         _passes.resize(list.layers().size());
         _recolourings.assign(list.layers().size(), nullptr);
+        _hidden.clear();
         for (int index = static_cast<int>(_passes.size()) - 1; index > 0; --index) {
             const DrawList::Layer& layer = list.layers()[index];
             if (!list.isShown(index)) continue;
@@ -94,7 +113,18 @@ private:
             drawLayer(list, index);
             _passes[index] = FilterPass(*layer.filter, surface, list.pixelsPerUnit());
             _passes[index].prepare(_canvas, _pool);
+            hideUnder(list, index);
         }
+    }
+
+    /// What a layer shows opaque hides what was drawn before it in its parent, which then need not be drawn there.
+    void hideUnder(const DrawList& list, int index) {
+        const DrawList::Layer& layer = list.layers()[index];
+        const DrawList::Batch& shown = list.batches()[layer.shownBy];
+        const BlendMode mode = shown.material.blendMode;
+        if (shown.tint[3] != 255 || (mode != BlendMode::Normal && mode != BlendMode::Inherit)) return;
+        const Rect solid = intersection(_passes[index].solidArea(opaqueArea(list, index, _boxes)), shown.material.clip);
+        if (solid.width > 0 && solid.height > 0) _hidden.push_back({layer.parent, layer.shownBy, solid});
     }
 
     void drawLayer(const DrawList& list, int layer) {
@@ -111,6 +141,14 @@ private:
         if (!material.opaque) brush.blendMode = material.blendMode;
         if (batch.shownLayer != 0 && _recolourings[batch.shownLayer]) return drawRecoloured(list, batch.shownLayer);
         if (batch.shownLayer != 0) return _passes[batch.shownLayer].show(_canvas, brush);
+
+        const int index = static_cast<int>(&batch - list.batches().data());
+        for (const Hidden& hidden : _hidden) {
+            if (hidden.layer != batch.layer || hidden.byBatch < index || batch.firstQuad < 0) continue;
+            const Rect left = uncovered(boxOf(list, batch), hidden.area);
+            if (left.width <= 0 || left.height <= 0) return;
+            brush.clip = intersection(*brush.clip, left);
+        }
 
         brush.shader = shaderFor(batch);
         if (_recolouring) {
@@ -136,11 +174,20 @@ private:
         _recolouring = nullptr;
     }
 
+    /// An area of a layer that a later batch of it paints opaque.
+    struct Hidden {
+        int layer;
+        int byBatch;
+        Rect area;
+    };
+
     Canvas _canvas;
     SurfacePool _pool;
     std::vector<FilterPass> _passes;
     std::vector<const ColorMatrixFilter*> _recolourings;  ///< Of each layer drawn straight into its parent.
     const ColorMatrixFilter* _recolouring = nullptr;      ///< Of the layer being drawn that way.
+    std::vector<Hidden> _hidden;
+    std::vector<Rect> _boxes;
     int _drawCalls = 0;
 };
 

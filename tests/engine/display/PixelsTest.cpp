@@ -203,6 +203,27 @@ TEST_F(PixelsTest, DisplacementFollowsTheMapsRed) {
     EXPECT_TRUE(shows(32, 57, 0xFFFFFF));
 }
 
+TEST_F(PixelsTest, AnOpaqueDisplacedBandStillShowsWhatIsUnderItsRim) {
+    // Every point shows what lies 10 above it, or 10 to the left.
+    const Texture map(bitmapOf(1, {0x000000}), 0.1);
+    stage.add<Quad>(100, 100, 0xFF0000);
+    auto& band = stage.add<Quad>(100, 50, 0x00FF00);
+    band.setPosition(0, 50);
+    for (const auto& filter : {DisplacementMapFilter{.map = map, .scaleY = 20},
+                               DisplacementMapFilter{.map = map, .scaleX = 20, .scaleY = 20}}) {
+        band.setFilter(filter);
+        band.alpha = 1;
+        draw();
+        for (int y = 45; y < 60; ++y) EXPECT_TRUE(shows(50, y, 0xFF0000)) << y;
+        for (int y = 61; y < 100; ++y) EXPECT_TRUE(shows(50, y, 0x00FF00)) << y;
+        EXPECT_TRUE(shows(5, 80, 0x00FF00));  // The window's edge holds the band's.
+
+        band.alpha = 0.5;
+        draw();
+        EXPECT_TRUE(shows(50, 80, 0x808000));
+    }
+}
+
 TEST_F(PixelsTest, PixelateMakesCellsAndScanlinesDarkenRows) {
     auto& noise = stage.add<Image>(Texture(perlinNoise(WINDOW, {10, 10}, 2, 5)));
     noise.setFilter(PixelateFilter{5});

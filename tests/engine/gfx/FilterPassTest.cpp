@@ -1,0 +1,103 @@
+#include "engine/gfx/FilterPass.h"
+
+#include <gtest/gtest.h>
+
+namespace zumlet {
+namespace {
+
+constexpr Rect SCREEN{0, 0, 1280, 720};
+
+DrawState rotated() {
+    return {.transform = {.a = 0.8, .b = 0.6, .c = -0.6, .d = 0.8, .tx = 600, .ty = 100}};
+}
+
+/// Large untextured rectangles, opaque unless they are told otherwise.
+struct FilterPassTest : testing::Test {
+    FilterPassTest() { list.begin(SCREEN, 1); }
+
+    Rect opaqueOf(const std::vector<Rect>& areas, const DrawState& state = {}) {
+        list.beginLayer(filter);
+        for (const Rect& area : areas) list.addRectangle(area, state, 0x336699);
+        list.endLayer(1, BlendMode::Normal);
+        return opaqueArea(list, 1, boxes);
+    }
+
+    DrawList list;
+    Filter filter = DisplacementMapFilter{};
+    std::vector<Rect> boxes;
+};
+
+TEST_F(FilterPassTest, OpaqueQuadsThatMeetMakeOneArea) {
+    // Two tiles side by side, each drawn as strips of uneven height.
+    EXPECT_EQ(opaqueOf({{0, 400, 640, 60},
+                        {0, 460, 640, 80},
+                        {0, 540, 640, 180},
+                        {640, 400, 640, 60},
+                        {640, 460, 640, 80},
+                        {640, 540, 640, 180}}),
+              (Rect{0, 400, 1280, 320}));
+}
+
+TEST_F(FilterPassTest, AnOpaqueAreaHoldsOnlyPixelsWhoseCentresItCovers) {
+    EXPECT_EQ(opaqueOf({{100.3, 200.5, 500, 300.2}}), (Rect{100, 201, 500, 300}));
+}
+
+TEST_F(FilterPassTest, WhatCouldBeSeenThroughHasNoOpaqueArea) {
+    EXPECT_EQ(opaqueOf({{0, 400, 1280, 320}}, {.alpha = 0.99}), Rect{});
+    EXPECT_EQ(opaqueOf({{0, 0, 600, 600}}, rotated()), Rect{});
+}
+
+TEST_F(FilterPassTest, AnErasingBatchLeavesNoOpaqueArea) {
+    list.beginLayer(filter);
+    list.addRectangle({0, 400, 1280, 320}, {}, 0x336699);
+    list.addRectangle({10, 500, 20, 20}, {.blendMode = BlendMode::Erase}, 0xFFFFFF);
+    list.endLayer(1, BlendMode::Normal);
+    EXPECT_EQ(opaqueArea(list, 1, boxes), Rect{});
+}
+
+TEST(FilterPass, ASolidAreaLosesTheFiltersReachExceptAtTheLayersOwnEdges) {
+    struct Case {
+        Filter filter;
+        Rect expected;
+    };
+    // The layer reaches the bottom and both sides of the screen; its own picture starts at 500.
+    const Surface source{.area = {0, 460, 1280, 260}};
+    const Rect opaque{0, 500, 1280, 220};
+    for (const auto& [filter, expected] : {
+             Case{DisplacementMapFilter{.scaleX = 40, .scaleY = 80}, {0, 541, 1280, 179}},
+             Case{DisplacementMapFilter{.scaleX = -40, .scaleY = 0}, {0, 501, 1280, 219}},
+             Case{ColorMatrixFilter{}, opaque},
+             Case{ScanlineFilter{}, opaque},
+             Case{BlurFilter{}, {}},
+             Case{GlowFilter{}, {}},
+             Case{PixelateFilter{}, {}},
+         }) {
+        EXPECT_EQ(FilterPass(filter, source, 1).solidArea(opaque), expected) << filter.index();
+    }
+    // At twice the resolution the map moves twice as many pixels.
+    EXPECT_EQ(FilterPass(Filter{DisplacementMapFilter{.scaleY = 80}}, source, 2).solidArea(opaque),
+              (Rect{0, 581, 1280, 139}));
+}
+
+TEST(FilterPass, UncoveredIsWhatIsLeftOfABox) {
+    struct Case {
+        Rect hidden;
+        Rect expected;
+    };
+    const Rect box{100, 100, 200, 100};
+    for (const auto& [hidden, expected] : {
+             Case{{0, 150, 400, 100}, {100, 100, 200, 50}},
+             Case{{0, 0, 400, 120}, {100, 120, 200, 80}},
+             Case{{250, 0, 100, 300}, {100, 100, 150, 100}},
+             Case{{0, 0, 130, 300}, {130, 100, 170, 100}},
+             Case{{0, 0, 400, 300}, {}},
+             Case{{150, 120, 50, 50}, box},
+             Case{{0, 150, 200, 100}, box},
+             Case{{400, 0, 100, 100}, box},
+         }) {
+        EXPECT_EQ(uncovered(box, hidden), expected);
+    }
+}
+
+}  // namespace
+}  // namespace zumlet
