@@ -1,17 +1,73 @@
 #include "engine/gfx/FilterPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/gfx/Sheet.h"
 
 namespace zumlet {
 namespace {
 
-void drawSurface(Canvas& canvas, const Surface& source, Brush brush, Point offset = {}) {
+/// A layer's show is split around no more solid parts than this.
+constexpr std::size_t MOST_SOLID_PARTS = 8;
+
+void addPart(Canvas& canvas, const Surface& source, const Rect& part) {
+    canvas.add(DrawList::Quad::of(part, {}, source.toUv().apply(part), {}));
+}
+
+/// Adds what lies outside every solid part: their edges cut the area into cells, and each run of cells in a row that
+/// no part holds becomes a quad.
+void addOutside(Canvas& canvas, const Surface& source, std::span<const Rect> solid) {
+    const Rect& area = source.area;
+    std::array<double, 2 * MOST_SOLID_PARTS + 2> across{area.left(), area.right()};
+    std::array<double, 2 * MOST_SOLID_PARTS + 2> down{area.top(), area.bottom()};
+    std::size_t count = 2;
+    for (const Rect& part : solid) {
+        across[count] = std::clamp(part.left(), area.left(), area.right());
+        down[count++] = std::clamp(part.top(), area.top(), area.bottom());
+        across[count] = std::clamp(part.right(), area.left(), area.right());
+        down[count++] = std::clamp(part.bottom(), area.top(), area.bottom());
+    }
+    const auto edges = [count](auto& values) {
+        std::sort(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
+        return std::span(values.begin(),
+                         std::unique(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count)));
+    };
+    const auto xs = edges(across);
+    const auto ys = edges(down);
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        std::optional<double> runStart;
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            const Point centre{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
+            const bool held = std::ranges::any_of(solid, [centre](const Rect& part) { return part.contains(centre); });
+            if (!held && !runStart) runStart = xs[column];
+            if (held && runStart) {
+                addPart(canvas, source, {*runStart, ys[row], xs[column] - *runStart, ys[row + 1] - ys[row]});
+                runStart.reset();
+            }
+        }
+        if (runStart) addPart(canvas, source, {*runStart, ys[row], xs.back() - *runStart, ys[row + 1] - ys[row]});
+    }
+}
+
+void drawSurface(Canvas& canvas, const Surface& source, Brush brush, Point offset = {},
+                 std::span<const Rect> solid = {}) {
     brush.texture = source.texture;
     if (brush.shader == Shader::Texture) brush.shader = textureShaderFor(brush.tint);
-    canvas.add(source, offset);
+    solid = solid.first(std::min(solid.size(), MOST_SOLID_PARTS));
+    if (solid.empty() || offset != Point{}) {
+        canvas.add(source, offset);
+        return canvas.draw(brush);
+    }
+    // Blending changes nothing where the picture is opaque, and without it the renderer can forget what lies under.
+    Brush unblended = brush;
+    unblended.blendMode.reset();
+    for (const Rect& part : solid) addPart(canvas, source, part);
+    canvas.draw(unblended);
+    addOutside(canvas, source, solid);
     canvas.draw(brush);
 }
 
@@ -39,6 +95,9 @@ constexpr double SEAM = 1.0 / 64;
 
 /// Beyond this many opaque quads a layer is not searched for the area they fill: merging them costs too much.
 constexpr std::size_t MOST_OPAQUE_QUADS = 64;
+
+/// An opaque area narrower than this, in pixels, is not worth a quad of its own.
+constexpr double SMALLEST_AREA = 16;
 
 /// The pixels whose centres lie inside, which are the pixels that a quad of that area paints.
 Rect pixelsInside(const Rect& area) {
@@ -102,38 +161,35 @@ std::optional<Point> opaqueReach(const Filter& filter, double pixelsPerUnit) {
 
 }  // namespace
 
-Rect opaqueArea(const DrawList& list, int layer, std::vector<Rect>& boxes) {
-    boxes.clear();
+void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas) {
+    areas.clear();
     for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
         if (batch.layer != layer) continue;
         // An erasing batch, or a layer within, could cut a hole in what is below it.
-        if (batch.shownLayer != 0 || batch.material.blendMode == BlendMode::Erase) return {};
+        if (batch.shownLayer != 0 || batch.material.blendMode == BlendMode::Erase) return areas.clear();
         if (!batch.material.opaque) continue;
         for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
             const auto box = uprightBox(list.quads()[quad]);
             if (!box) continue;
-            if (boxes.size() == MOST_OPAQUE_QUADS) return {};
-            boxes.push_back(intersection(*box, batch.material.clip));
+            if (areas.size() == MOST_OPAQUE_QUADS) return areas.clear();
+            areas.push_back(intersection(*box, batch.material.clip));
         }
     }
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t first = 0; first < boxes.size() && !merged; ++first) {
-            for (std::size_t second = first + 1; second < boxes.size() && !merged; ++second) {
-                if (const auto box = joined(boxes[first], boxes[second])) {
-                    boxes[first] = *box;
-                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        for (std::size_t first = 0; first < areas.size() && !merged; ++first) {
+            for (std::size_t second = first + 1; second < areas.size() && !merged; ++second) {
+                if (const auto box = joined(areas[first], areas[second])) {
+                    areas[first] = *box;
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
                     merged = true;
                 }
             }
         }
     }
-    Rect largest;
-    for (const Rect& box : boxes) {
-        const Rect pixels = pixelsInside(box);
-        if (pixels.width * pixels.height > largest.width * largest.height) largest = pixels;
-    }
-    return largest;
+    for (Rect& area : areas) area = pixelsInside(area);
+    std::erase_if(areas, [](const Rect& area) { return area.width < SMALLEST_AREA || area.height < SMALLEST_AREA; });
+    std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.width * area.height; });
 }
 
 Rect uncovered(const Rect& box, const Rect& hidden) {
@@ -189,7 +245,7 @@ void FilterPass::showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush
         const auto [red, green, blue, offset] = filter.rows[i];
         brush.arguments[i] = vec4(red, green, blue, offset);
     }
-    drawSurface(canvas, _source, brush);
+    drawSurface(canvas, _source, brush, {}, _solid);
 }
 
 void FilterPass::showKind(const BlurFilter&, Canvas& canvas, Brush brush) const {
@@ -228,7 +284,7 @@ void FilterPass::showKind(const DisplacementMapFilter& filter, Canvas& canvas, B
                            vec4(filter.scaleX * _pixelsPerUnit * toUv.a, filter.scaleY * _pixelsPerUnit * toUv.d),
                            vec4(inside.left(), inside.top(), inside.right(), inside.bottom())};
     }
-    drawSurface(canvas, _source, brush);
+    drawSurface(canvas, _source, brush, {}, _solid);
 }
 
 void FilterPass::showKind(const PixelateFilter&, Canvas& canvas, Brush brush) const {
@@ -242,7 +298,7 @@ void FilterPass::showKind(const ScanlineFilter& filter, Canvas& canvas, Brush br
     brush.shader = Shader::Scanline;
     brush.sampling = Sampling::Nearest;
     brush.arguments[0] = vec4(_source.size().height / spacing);
-    drawSurface(canvas, _source, brush);
+    drawSurface(canvas, _source, brush, {}, _solid);
 }
 
 }  // namespace zumlet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/gfx/Canvas.h"
@@ -20,8 +21,11 @@ public:
     void show(Canvas& canvas, const Brush& brush) const;
 
     /// Where what `show` draws at full alpha is sure to be opaque, in whole pixels of the window, given where the
-    /// layer's own picture is (`opaqueArea`). Empty where the filter could let anything under it show through.
+    /// layer's own picture is (`opaqueAreas`). Empty where the filter could let anything under it show through.
     Rect solidArea(const Rect& opaque) const;
+
+    /// Parts of `solidArea`s, which `show` then draws without blending. They must outlive the showing.
+    void setSolid(std::span<const Rect> parts) { _solid = parts; }
 
 private:
     void showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush brush) const;
@@ -36,11 +40,12 @@ private:
     Surface _source;
     Surface _reduced;  ///< The source blurred, or one pixel to a cell.
     double _pixelsPerUnit = 1;
+    std::span<const Rect> _solid;
 };
 
-/// The largest box that a layer's opaque quads fill between them, in whole pixels of the window; empty if there is
-/// none, or if the layer could make any of it transparent again. `boxes` is room to work in.
-Rect opaqueArea(const DrawList& list, int layer, std::vector<Rect>& boxes);
+/// The boxes that a layer's opaque quads fill between them, in whole pixels of the window, the largest first and none
+/// too small to matter; none if the layer could make any of it transparent again.
+void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas);
 
 /// What is left of `box` once `hidden` is taken from it, when that is a box; otherwise `box` itself.
 Rect uncovered(const Rect& box, const Rect& hidden);

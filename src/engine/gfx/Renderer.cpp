@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/gfx/FilterPass.h"
 #include "engine/gfx/Sheet.h"
@@ -103,6 +104,8 @@ private:
         _passes.resize(list.layers().size());
         _recolourings.assign(list.layers().size(), nullptr);
         _hidden.clear();
+        _solids.clear();
+        _solidsOf.clear();
         for (int index = static_cast<int>(_passes.size()) - 1; index > 0; --index) {
             const DrawList::Layer& layer = list.layers()[index];
             if (!list.isShown(index)) continue;
@@ -115,6 +118,7 @@ private:
             _passes[index].prepare(_canvas, _pool);
             hideUnder(list, index);
         }
+        showSolids();
     }
 
     /// What a layer shows opaque hides what was drawn before it in its parent, which then need not be drawn there.
@@ -123,8 +127,22 @@ private:
         const DrawList::Batch& shown = list.batches()[layer.shownBy];
         const BlendMode mode = shown.material.blendMode;
         if (shown.tint[3] != 255 || (mode != BlendMode::Normal && mode != BlendMode::Inherit)) return;
-        const Rect solid = intersection(_passes[index].solidArea(opaqueArea(list, index, _boxes)), shown.material.clip);
-        if (solid.width > 0 && solid.height > 0) _hidden.push_back({layer.parent, layer.shownBy, solid});
+        opaqueAreas(list, index, _boxes);
+        const std::size_t first = _solids.size();
+        for (const Rect& opaque : _boxes) {
+            const Rect solid = intersection(_passes[index].solidArea(opaque), shown.material.clip);
+            if (solid.width <= 0 || solid.height <= 0) continue;
+            _solids.push_back(solid);
+            _hidden.push_back({layer.parent, layer.shownBy, solid});
+        }
+        _solidsOf.emplace_back(index, first, _solids.size() - first);
+    }
+
+    /// Once every layer is prepared, and so the list of parts has stopped growing.
+    void showSolids() {
+        for (const auto& [layer, first, count] : _solidsOf) {
+            _passes[layer].setSolid(std::span(_solids).subspan(first, count));
+        }
     }
 
     void drawLayer(const DrawList& list, int layer) {
@@ -187,6 +205,8 @@ private:
     std::vector<const ColorMatrixFilter*> _recolourings;  ///< Of each layer drawn straight into its parent.
     const ColorMatrixFilter* _recolouring = nullptr;      ///< Of the layer being drawn that way.
     std::vector<Hidden> _hidden;
+    std::vector<Rect> _solids;                                         ///< Of the layers' shows.
+    std::vector<std::tuple<int, std::size_t, std::size_t>> _solidsOf;  ///< Layer, first and count.
     std::vector<Rect> _boxes;
     int _drawCalls = 0;
 };

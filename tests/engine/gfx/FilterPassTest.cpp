@@ -15,11 +15,13 @@ DrawState rotated() {
 struct FilterPassTest : testing::Test {
     FilterPassTest() { list.begin(SCREEN, 1); }
 
-    Rect opaqueOf(const std::vector<Rect>& areas, const DrawState& state = {}) {
+    std::vector<Rect> opaqueOf(const std::vector<Rect>& areas, const DrawState& state = {}) {
+        list.begin(SCREEN, 1);
         list.beginLayer(filter);
         for (const Rect& area : areas) list.addRectangle(area, state, 0x336699);
         list.endLayer(1, BlendMode::Normal);
-        return opaqueArea(list, 1, boxes);
+        opaqueAreas(list, 1, boxes);
+        return boxes;
     }
 
     DrawList list;
@@ -35,16 +37,19 @@ TEST_F(FilterPassTest, OpaqueQuadsThatMeetMakeOneArea) {
                         {640, 400, 640, 60},
                         {640, 460, 640, 80},
                         {640, 540, 640, 180}}),
-              (Rect{0, 400, 1280, 320}));
+              (std::vector<Rect>{{0, 400, 1280, 320}}));
+    // A seam between tiles keeps them apart; the larger comes first.
+    EXPECT_EQ(opaqueOf({{0, 200, 600, 100}, {601, 200, 679, 100}}),
+              (std::vector<Rect>{{601, 200, 679, 100}, {0, 200, 600, 100}}));
 }
 
 TEST_F(FilterPassTest, AnOpaqueAreaHoldsOnlyPixelsWhoseCentresItCovers) {
-    EXPECT_EQ(opaqueOf({{100.3, 200.5, 500, 300.2}}), (Rect{100, 201, 500, 300}));
+    EXPECT_EQ(opaqueOf({{100.3, 200.5, 500, 300.2}}), (std::vector<Rect>{{100, 201, 500, 300}}));
 }
 
 TEST_F(FilterPassTest, WhatCouldBeSeenThroughHasNoOpaqueArea) {
-    EXPECT_EQ(opaqueOf({{0, 400, 1280, 320}}, {.alpha = 0.99}), Rect{});
-    EXPECT_EQ(opaqueOf({{0, 0, 600, 600}}, rotated()), Rect{});
+    EXPECT_TRUE(opaqueOf({{0, 400, 1280, 320}}, {.alpha = 0.99}).empty());
+    EXPECT_TRUE(opaqueOf({{0, 0, 600, 600}}, rotated()).empty());
 }
 
 TEST_F(FilterPassTest, AnErasingBatchLeavesNoOpaqueArea) {
@@ -52,7 +57,8 @@ TEST_F(FilterPassTest, AnErasingBatchLeavesNoOpaqueArea) {
     list.addRectangle({0, 400, 1280, 320}, {}, 0x336699);
     list.addRectangle({10, 500, 20, 20}, {.blendMode = BlendMode::Erase}, 0xFFFFFF);
     list.endLayer(1, BlendMode::Normal);
-    EXPECT_EQ(opaqueArea(list, 1, boxes), Rect{});
+    opaqueAreas(list, 1, boxes);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST(FilterPass, ASolidAreaLosesTheFiltersReachExceptAtTheLayersOwnEdges) {
