@@ -23,6 +23,20 @@ constexpr const char* VERTEX_SOURCE = R"(
         vertexTint = cornerTint;
     })";
 
+/// The displacement's map moves with the picture, so where to read it is found at the corners, not at every pixel.
+constexpr const char* MAP_VERTEX_SOURCE = R"(
+    attribute vec2 position;
+    attribute vec2 cornerUv;
+    uniform vec4 projection;
+    uniform vec4 arguments[3];
+    varying vec2 uv;
+    varying vec2 mapUv;
+    void main() {
+        gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+        uv = cornerUv;
+        mapUv = cornerUv * arguments[0].xy + arguments[0].zw;
+    })";
+
 constexpr const char* FRAGMENT_HEAD = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -73,7 +87,7 @@ std::string fragmentBody(Shader shader) {
             gl_FragColor = vec4(arguments[0].rgb, 1.0) * alpha * tint;)";
         case Shader::Displacement:
             return R"(
-            float shift = texture2D(map, uv * arguments[0].xy + arguments[0].zw).r - 0.5;
+            float shift = texture2D(map, mapUv).r - 0.5;
             vec2 from = clamp(uv + shift * arguments[1].xy, arguments[2].xy, arguments[2].zw);
             gl_FragColor = texture2D(picture, from) * tint;)";
         case Shader::Scanline:
@@ -128,8 +142,11 @@ Shaders::~Shaders() {
 
 Shaders::Program Shaders::build(Shader shader) {
     const GLuint name = glCreateProgram();
-    attach(name, GL_VERTEX_SHADER, VERTEX_SOURCE);
-    attach(name, GL_FRAGMENT_SHADER, (FRAGMENT_HEAD + ("void main() {" + fragmentBody(shader)) + "}").c_str());
+    const bool mapped = shader == Shader::Displacement;
+    attach(name, GL_VERTEX_SHADER, mapped ? MAP_VERTEX_SOURCE : VERTEX_SOURCE);
+    attach(name, GL_FRAGMENT_SHADER,
+           (FRAGMENT_HEAD + ((mapped ? "varying vec2 mapUv;" : "") + ("void main() {" + fragmentBody(shader))) + "}")
+               .c_str());
     link(name);
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "map"), 1);
