@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/Container.h"
 #include "engine/display/DisplayStage.h"
 #include "engine/display/Image.h"
 #include "engine/display/NineSlice.h"
@@ -221,6 +222,26 @@ TEST_F(PixelsTest, AnOpaqueDisplacedBandStillShowsWhatIsUnderItsRim) {
         band.alpha = 0.5;
         draw();
         EXPECT_TRUE(shows(50, 80, 0x808000));
+    }
+
+    // Two tiles with a seam between them, which still shows what is under it.
+    band.removeFromParent();
+    auto& tiles = stage.add<Container>();
+    tiles.add<Quad>(50, 50, 0x00FF00).setPosition(0, 50);
+    tiles.add<Quad>(49, 50, 0x00FF00).setPosition(51, 50);
+    tiles.setFilter(DisplacementMapFilter{.map = map, .scaleY = 20});
+    draw();
+    for (int y = 61; y < 100; ++y) {
+        EXPECT_TRUE(shows(50, y, 0xFF0000)) << y;
+        EXPECT_TRUE(shows(49, y, 0x00FF00) && shows(51, y, 0x00FF00)) << y;
+    }
+    EXPECT_TRUE(shows(25, 55, 0xFF0000));
+
+    // Read from below, the tiles rise over their rim, which is not drawn as opaque.
+    tiles.setFilter(DisplacementMapFilter{.map = Texture(bitmapOf(1, {0xFF0000}), 0.1), .scaleY = 20});
+    draw();
+    for (int y = 41; y < 100; ++y) {
+        EXPECT_TRUE(shows(25, y, 0x00FF00) && shows(75, y, 0x00FF00) && shows(50, y, 0xFF0000)) << y;
     }
 }
 
