@@ -84,6 +84,8 @@ void ScoreOutbox::sendWaiting() {
 }
 
 void ScoreOutbox::answered(const std::string& board, Sending sent, Delivery delivery) {
+    // What waited for this score waits for the better one that follows it.
+    const long number = _sending.contains(board) ? _sending.at(board).number : sent.number;
     _sending.erase(board);
     if (delivery != Delivery::Undelivered) {
         const auto kept = _waiting.find(board);
@@ -93,6 +95,7 @@ void ScoreOutbox::answered(const std::string& board, Sending sent, Delivery deli
         }
         // A better score came meanwhile.
         if (_waiting.contains(board)) sendWaiting();
+        if (const auto next = _sending.find(board); next != _sending.end()) next->second.number = number;
     }
     listReady();
 }

@@ -136,6 +136,17 @@ TEST_F(ScoreOutboxTest, AListingWaitsForTheScoresSentToItsBoardBeforeIt) {
     EXPECT_THAT(inner->listed, ElementsAre("games", "kills", "games", "games"));
 }
 
+TEST_F(ScoreOutboxTest, AListingWaitsForABetterScoreMadeBeforeItThatFollowsTheOneUnderWay) {
+    run().submit(GAMES, 100);
+    outbox->submit(GAMES, 150);
+    outbox->list(GAMES, {});
+    inner->answer(Delivery::Taken);
+    EXPECT_THAT(sent(), ElementsAre(Pair("games", 100), Pair("games", 150)));
+    EXPECT_THAT(inner->listed, IsEmpty()) << "it would not show 150";
+    inner->answer(Delivery::Taken);
+    EXPECT_THAT(inner->listed, ElementsAre("games"));
+}
+
 TEST_F(ScoreOutboxTest, ScoresWaitWhileASignInHasFailedButNotOnceThePlayerHasSignedOut) {
     run(false).submit(GAMES, 100);
     EXPECT_THAT(sent(), IsEmpty());
