@@ -606,6 +606,8 @@ private:
         for (int frame = 0; enemy.rotation == from && frame < frames(3); ++frame) step();
         step(frames(1.0 / 6) - 1);
         const double turned = (enemy.rotation - from) / CustomVector::degreesToRadians(30);
+        // It flies the path to its end before the shipped ones come back.
+        EXPECT_TRUE(runUntil([&enemy] { return !enemy._inUse; }));
         game().enemyPaths = std::move(shipped);
         return turned;
     }
