@@ -24,7 +24,8 @@ public:
     /// layer's own picture is (`opaqueAreas`). Empty where the filter could let anything under it show through.
     Rect solidArea(const Rect& opaque) const;
 
-    /// Parts of `solidArea`s, which `show` then draws without blending. They must outlive the showing.
+    /// Parts of `solidArea`s, which `show` then draws without blending: only for a layer laid at full alpha over what
+    /// is under it, where that changes nothing. They must outlive the showing.
     void setSolid(std::span<const Rect> parts) { _solid = parts; }
 
 private:
