@@ -54,10 +54,13 @@ const ColorMatrixFilter* recolouringOf(const DrawList& list, int index) {
     for (const auto& other : list.layers()) {
         if (&other != &layer && other.parent == index) return nullptr;
     }
+    // Over a layer that an opaque backdrop fills, nothing of the parent shows through, and adding or cutting out light
+    // is as linear as laying over: only where a channel overflows can the two ways part, by what nobody sees.
+    const auto recolours = [&layer](BlendMode mode) {
+        return laysOver(mode) || (layer.covered && (mode == BlendMode::Add || mode == BlendMode::Erase));
+    };
     for (const auto& batch : list.batches().subspan(layer.firstBatch)) {
-        if (batch.layer == index && !batch.material.opaque && !laysOver(batch.material.blendMode)) {
-            return nullptr;
-        }
+        if (batch.layer == index && !batch.material.opaque && !recolours(batch.material.blendMode)) return nullptr;
     }
     return colours;
 }

@@ -166,6 +166,24 @@ TEST_F(PixelsTest, ColorMatrixOverSeeThroughChildrenRecoloursThePictureTheyMake)
     EXPECT_TRUE(shows(45, 50, 0x4B4B8B));
 }
 
+TEST_F(PixelsTest, OverABackdropThatFillsItAColorMatrixAlsoRecoloursLightAddedOrCutOut) {
+    auto& group = stage.add<Container>();
+    group.add<Quad>(100, 100, 0x404040);
+    auto& cut = group.add<Quad>(20, 20, 0x00FF00);
+    cut.setPosition(30, 40);
+    cut.alpha = 0.5;
+    cut.blendMode = BlendMode::Erase;
+    auto& added = group.add<Quad>(20, 20, 0xFF0000);
+    added.setPosition(50, 40);
+    added.alpha = 0.5;
+    added.blendMode = BlendMode::Add;
+    group.setFilter(ColorMatrixFilter()).adjustSaturation(-1);
+    draw();
+    EXPECT_TRUE(shows(35, 50, 0x202020));  // half of the grey cut out
+    EXPECT_TRUE(shows(55, 50, 0x666666));  // the grey, and 0.299 of half a red
+    EXPECT_TRUE(shows(5, 5, 0x404040));
+}
+
 TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
     auto& square = addSquare(0xFF0000);
     square.setFilter(BlurFilter{2});
