@@ -18,8 +18,11 @@ constexpr int LEAST_SOLID_CELLS = 4;
 constexpr int LEAST_GAP_CELLS = 2;
 /// Smaller pictures are drawn whole.
 constexpr int LEAST_SIDE = 128;
-/// A picture drawn as pieces must leave out at least this share of itself, unless some of it is solid.
+/// A picture drawn as pieces must save at least this share of itself, unless a good part of it is solid.
 constexpr double LEAST_SAVING = 0.05;
+constexpr double ENOUGH_SOLID = 0.1;
+/// The renderer shades blocks of 4 x 4 pixels, so each edge of a piece costs about two pixels along its length.
+constexpr double EDGE_COST = 2;
 
 constexpr std::uint8_t ALPHA = 3;
 constexpr std::uint8_t FULL = 255;
@@ -218,7 +221,12 @@ std::vector<TexturePiece> Coverage::piecesOf(const Rect& area) const {
     }
 
     const double whole = area.width * area.height;
-    if (hidden == 0 && shown > (1 - LEAST_SAVING) * whole) return {};
+    double edges = 0;
+    for (const TexturePiece& piece : pieces) {
+        edges += (piece.right - piece.left) * area.width + (piece.bottom - piece.top) * area.height;
+    }
+    const double cost = hidden + shown + EDGE_COST * edges;
+    if (hidden < ENOUGH_SOLID * whole && cost > (1 - LEAST_SAVING) * whole) return {};
     // Whatever is drawn without blending goes last, so that the pieces of one picture fall into two batches at most.
     std::ranges::stable_partition(pieces, [](const TexturePiece& piece) { return !piece.opaque; });
     return pieces;

@@ -85,10 +85,12 @@ void DrawList::addStored(const Texture::Placement& texture, const Rect& stored, 
     if (texture.pieces.empty() || shown.width * shown.height < PIECES_SHARE * _viewport.width * _viewport.height) {
         return addQuad(&texture, toSource.apply(stored), toArea.apply(stored), state, color);
     }
+    // The pieces of a large picture keep its tint even, as the picture would.
+    const bool large = shown.width * shown.height > LARGE_SHARE * _viewport.width * _viewport.height;
     for (const TexturePiece& piece : texture.pieces) {
         const Rect part = intersection(piece.of(texture.content), stored);
         if (part.width > 0 && part.height > 0) {
-            addQuad(&texture, toSource.apply(part), toArea.apply(part), state, color, piece.opaque);
+            addQuad(&texture, toSource.apply(part), toArea.apply(part), state, color, piece.opaque, large);
         }
     }
 }
@@ -98,7 +100,7 @@ void DrawList::addRectangle(const Rect& area, const DrawState& state, Color colo
 }
 
 void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, const Rect& area, const DrawState& state,
-                       Color color, bool solid) {
+                       Color color, bool solid, bool wholeIsLarge) {
     const Transform& transform = state.transform;
     const Rect box = transform.apply(area);
     if (!box.intersects(_clip) || (texture && texture->sheet->isDisposed())) return;
@@ -106,8 +108,8 @@ void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, co
     const Tint tint = tintOf(color, state.alpha);
     if (shown.width <= 0 || shown.height <= 0 || state.alpha <= 0 || tint[3] == 0) return;
 
-    const bool large = shown.width * shown.height > LARGE_SHARE * _viewport.width * _viewport.height;
-    // A solid piece pays for a batch of its own once it can hide one of the renderer's tiles.
+    const bool large = wholeIsLarge || shown.width * shown.height > LARGE_SHARE * _viewport.width * _viewport.height;
+    // A solid piece pays for a batch of its own once it is part of a large picture or can hide a tile by itself.
     const bool hides = large || (solid && shown.width >= SOLID_SIDE && shown.height >= SOLID_SIDE);
     const Material material{.sheet = texture ? texture->sheet.get() : nullptr,
                             .blendMode = state.blendMode,

@@ -118,7 +118,7 @@ private:
     void addStored(const Texture::Placement& texture, const Rect& stored, const Transform& toArea,
                    const DrawState& state, Color color);
     void addQuad(const Texture::Placement* texture, const Rect& source, const Rect& area, const DrawState& state,
-                 Color color, bool solid = false);
+                 Color color, bool solid = false, bool wholeIsLarge = false);
     void append(int batch, const Quad& quad);
     int batchForLarge(const Material& material, Tint tint);
     int batchForSmall(const Material& material, Tint tint, const Rect& box);
