@@ -44,11 +44,25 @@ bool laysOver(BlendMode mode) {
     return mode == BlendMode::Normal || mode == BlendMode::Inherit;
 }
 
+/// Whether the recolouring keeps every colour between black and white. Only then does it add up the same way quad by
+/// quad as over the finished layer: a colour that is cut at black or white in one quad, and not in the blend of them
+/// all, parts the two ways. The closing fade darkens and sharpens its colours past black, which shows on soft edges.
+bool staysInRange(const ColorMatrixFilter& colours) {
+    constexpr double SLACK = 1.0 / 512;
+    for (const auto& row : colours.rows) {
+        double lowest = row[3];
+        double highest = row[3];
+        for (int channel = 0; channel < 3; ++channel) (row[channel] < 0 ? lowest : highest) += row[channel];
+        if (lowest < -SLACK || highest > 1 + SLACK) return false;
+    }
+    return true;
+}
+
 /// A layer that only changes colours, and so can be drawn straight into its parent, quad by quad.
 const ColorMatrixFilter* recolouringOf(const DrawList& list, int index) {
     const DrawList::Layer& layer = list.layers()[index];
     const auto* colours = std::get_if<ColorMatrixFilter>(layer.filter);
-    if (!colours || layer.shownBy < 0) return nullptr;
+    if (!colours || layer.shownBy < 0 || !staysInRange(*colours)) return nullptr;
     const DrawList::Batch& shown = list.batches()[layer.shownBy];
     if (shown.tint != DrawList::Tint{255, 255, 255, 255} || !laysOver(shown.material.blendMode)) return nullptr;
     for (const auto& other : list.layers()) {

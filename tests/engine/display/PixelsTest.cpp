@@ -184,6 +184,22 @@ TEST_F(PixelsTest, OverABackdropThatFillsItAColorMatrixAlsoRecoloursLightAddedOr
     EXPECT_TRUE(shows(5, 5, 0x404040));
 }
 
+TEST_F(PixelsTest, AColorMatrixThatCutsColoursAtBlackRecoloursTheBlendNotEachQuad) {
+    // As the closing fade does late on: x -> 1.5 x - 0.75, so the grey backdrop (0.3) is cut at black, and the half
+    // transparent light quad (0.9) over it blends to 0.6 before it is recoloured: 0.15. Quad by quad it would be 0.3.
+    auto& group = stage.add<Container>();
+    group.add<Quad>(100, 100, 0x4D4D4D);
+    auto& light = group.add<Quad>(20, 20, 0xE6E6E6);
+    light.setPosition(40, 40);
+    light.alpha = 0.5;
+    auto& colours = group.setFilter(ColorMatrixFilter());
+    colours.adjustContrast(0.5);
+    colours.adjustBrightness(-0.5);
+    draw();
+    EXPECT_TRUE(shows(50, 50, 0x262626));
+    EXPECT_TRUE(shows(5, 5, 0x000000));
+}
+
 TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
     auto& square = addSquare(0xFF0000);
     square.setFilter(BlurFilter{2});
