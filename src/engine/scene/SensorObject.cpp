@@ -29,7 +29,7 @@ void SensorObject::setSensing(bool sensing) {
 }
 
 Rect SensorObject::sensorBounds() const {
-    return TurnedBox(position(), sensorWidth, sensorHeight, rotation).bounds();
+    return TurnedBox(position(), sensorWidth, sensorHeight, rotation, sensorTrail).bounds();
 }
 
 void SensorObject::enteredState() {

@@ -33,6 +33,9 @@ public:
 
     double sensorWidth;
     double sensorHeight;
+    /// The box also covers every place between position - trail and position. Something fast sets it to the part of
+    /// its last step that its box would otherwise jump over, so that it cannot pass through what lies in between.
+    Point sensorTrail;
 
     template <typename Category>
     bool is(Category category) const {

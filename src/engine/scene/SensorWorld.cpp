@@ -12,13 +12,16 @@ namespace {
 constexpr std::size_t USUAL_CONTACTS = 256;
 
 TurnedBox boxOf(const SensorObject& sensor) {
-    return {sensor.position(), sensor.sensorWidth, sensor.sensorHeight, sensor.rotation};
+    return {sensor.position(), sensor.sensorWidth, sensor.sensorHeight, sensor.rotation, sensor.sensorTrail};
 }
 
 Rect reachOf(const SensorObject& sensor) {
     const double diagonal =
         std::sqrt(sensor.sensorWidth * sensor.sensorWidth + sensor.sensorHeight * sensor.sensorHeight);
-    return {sensor.x - diagonal / 2, sensor.y - diagonal / 2, diagonal, diagonal};
+    const Point trail = sensor.sensorTrail;
+    return {std::min(sensor.x, sensor.x - trail.x) - diagonal / 2,
+            std::min(sensor.y, sensor.y - trail.y) - diagonal / 2, diagonal + std::abs(trail.x),
+            diagonal + std::abs(trail.y)};
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 
 namespace zumlet {
 
-/// A rectangle turned about its centre.
+/// A rectangle turned about its centre, and drawn out, when it has a trail, over every place between centre - trail
+/// and centre: what it swept on its way there.
 class TurnedBox {
 public:
-    TurnedBox(Point centre, double width, double height, double radians)
-        : _centre(centre), _half{width / 2, height / 2}, _across{std::cos(radians), std::sin(radians)} {}
+    TurnedBox(Point centre, double width, double height, double radians, Point trail = {})
+        : _centre(centre - trail * 0.5),
+          _half{width / 2, height / 2},
+          _across{std::cos(radians), std::sin(radians)},
+          _halfTrail(trail * 0.5) {}
 
     Rect bounds() const {
         const Point reach{reachAlong({1, 0}), reachAlong({0, 1})};
@@ -21,8 +25,15 @@ public:
     /// Boxes that only touch do not overlap.
     bool overlaps(const TurnedBox& other) const {
         const Point apart = other._centre - _centre;
+        const auto apartAlong = [&](Point axis) {
+            return std::abs(dot(apart, axis)) >= reachAlong(axis) + other.reachAlong(axis);
+        };
         for (const Point axis : {_across, down(), other._across, other.down()}) {
-            if (std::abs(dot(apart, axis)) >= reachAlong(axis) + other.reachAlong(axis)) return false;
+            if (apartAlong(axis)) return false;
+        }
+        // A drawn-out box has one side more, along its trail.
+        for (const Point trail : {_halfTrail, other._halfTrail}) {
+            if (trail != Point{} && apartAlong({-trail.y, trail.x})) return false;
         }
         return true;
     }
@@ -31,12 +42,14 @@ private:
     static double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
     Point down() const { return {-_across.y, _across.x}; }
     double reachAlong(Point axis) const {
-        return _half.x * std::abs(dot(_across, axis)) + _half.y * std::abs(dot(down(), axis));
+        return _half.x * std::abs(dot(_across, axis)) + _half.y * std::abs(dot(down(), axis)) +
+               std::abs(dot(_halfTrail, axis));
     }
 
     Point _centre;
     Point _half;
     Point _across;
+    Point _halfTrail;
 };
 
 }  // namespace zumlet

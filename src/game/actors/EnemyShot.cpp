@@ -48,6 +48,7 @@ void EnemyShot::initVars(ShootSpeed shootSpeed, ShooterType shooterType, const S
     _shootSpeed = shootSpeed;
     _shooterType = shooterType;
     _shootMod = shootMod;
+    sensorTrail = {};
     setInPlay(true);
     if (shooterType == AI::SHOOT_TYPE_LOCK_PLAYER) return aimAtPlayer();
 
@@ -84,6 +85,7 @@ void EnemyShot::update(double seconds) {
     const bool jitters = _shooterType == AI::SHOOT_TYPE_FIXED_DIRECTION_RANDOM;
     const Point step = jitters ? Point{_shootSpeed.x, _shootSpeed.y} + jitter() : _velocity;
     setPosition(x + step.x, y + step.y);
+    sensorTrail = GameVars::beyondDesignFrame(step);
     if (x < -sensorWidth || x > GameVars::SCREEN_X + sensorWidth || y < -sensorHeight ||
         y > GameVars::SCREEN_Y + sensorHeight) {
         disable();

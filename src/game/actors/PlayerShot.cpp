@@ -29,12 +29,14 @@ void PlayerShot::init(double degrees, double speed) {
     rotation = CustomVector::degreesToRadians(degrees);
     const Direction direction = CustomVector::getVectorFromRotation(degrees);
     _velocity = {direction.vx * speed, direction.vy * speed};
+    sensorTrail = {};
     setInPlay(true);
 }
 
 void PlayerShot::update(double seconds) {
     view.advance(seconds);
     setPosition(x + _velocity.vx, y + _velocity.vy);
+    sensorTrail = GameVars::beyondDesignFrame({_velocity.vx, _velocity.vy});
     if (x < -sensorHeight || x > GameVars::SCREEN_X + sensorHeight || y < -sensorWidth ||
         y > GameVars::SCREEN_Y + sensorWidth) {
         disable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ public:
     static double perFrame(double designSpeed) { return scaled(designSpeed) * SPEED_RATIO; }
     /// An acceleration: what a speed gains each frame, in this screen's pixels a running frame, each running frame.
     static double perFrameSquared(double designAcceleration) { return perFrame(designAcceleration) * SPEED_RATIO; }
+
+    /// Of a step taken in a running frame, the part beyond the step of a frame at 60: the stretch that a box moving
+    /// so would jump over between two frames where at 60 it would not. Nothing at 60 a second.
+    static Point beyondDesignFrame(Point step) { return step * std::max(0.0, 1 - 1 / SPEED_RATIO); }
 
     /// A count of frames, in running frames; not rounded.
     static double runningFrames(double designFrames) { return designFrames / SPEED_RATIO; }

@@ -130,6 +130,24 @@ TEST(Sensors, BoxesTurnAboutTheirCentres) {
     }
 }
 
+TEST(Sensors, ATrailCoversWhatTheBoxSweptOnItsWayAndNoMore) {
+    const struct {
+        Point trail, other;
+        bool meets;
+    } cases[] = {{{0, 0}, {-50, 0}, false},      {{100, 0}, {-50, 0}, true},     {{100, 0}, {-111, 0}, false},
+                 {{300, 0}, {-250, 0}, true},    {{100, 100}, {-50, -50}, true}, {{100, 100}, {-90, -10}, false},
+                 {{-100, 100}, {50, -50}, true}, {{0, 0}, {9, 0}, true}};
+    for (const auto& [trail, other, meets] : cases) {
+        State state;
+        auto& shot = state.spawn<Probe>("shot", Point{}, RED);
+        shot.sensorTrail = trail;
+        state.spawn<Probe>("dot", other, BLUE);
+        state.update(0);
+        EXPECT_EQ(!shot.met.empty(), meets)
+            << "trail " << trail.x << ", " << trail.y << ", at " << other.x << ", " << other.y;
+    }
+}
+
 TEST(Sensors, TheGridFindsWhatComparingEveryPairFinds) {
     std::mt19937 dice(1);
     const auto between = [&dice](double a, double b) { return std::uniform_real_distribution(a, b)(dice); };

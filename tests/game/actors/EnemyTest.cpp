@@ -193,5 +193,41 @@ TEST_F(EnemyTest, APursuerReachesAndKillsTheBee) {
     EXPECT_TRUE(pools()._enemyShotPool.empty());
 }
 
+TEST_F(EnemyTest, EveryShotHitsAThinStandingEnemyAtEveryRate) {
+    // At 24 a second the bee's shot moves further in a frame than its box is long, so without a sweep a thin enemy
+    // could stand in the gap between two frames. One enemy a row, each a few pixels further on, one shot at each.
+    constexpr int ROWS = 15;
+    for (const double ratio : {1.0, 2.0, 2.5}) {
+        SCOPED_TRACE(testing::Message() << "at a speed ratio of " << ratio);
+        GameVars::SPEED_RATIO = ratio;
+        ASSERT_TRUE(enterStage(SIDE_STAGE));
+        std::vector<Enemy*> enemies;
+        for (int row = 0; row < ROWS; ++row) {
+            // Turned sideways on a side stage: 20 px across the shot's way.
+            enemies.push_back(&place("hold", 12, SILENT, {500.0 + 7 * row, 80.0 + 40 * row}));
+        }
+        step();
+        for (const Enemy* enemy : enemies) pools().createNewBullet(300, truncate(enemy->y), 90, GameVars::perFrame(38));
+        const double full = enemies[0]->hitPoints();
+        step(roundHalfUp(40 / ratio));
+        for (const Enemy* enemy : enemies) EXPECT_EQ(enemy->hitPoints(), full - 1) << "the enemy at x " << enemy->x;
+    }
+}
+
+TEST_F(EnemyTest, AFastShotFromAboveKillsTheSideBeeAtEveryRate) {
+    // The side bee is 10 px tall; at 24 a second this shot moves 25 px a frame.
+    for (const double ratio : {1.0, 2.0, 2.5}) {
+        for (double start = 0; start < 25; start += 2.5) {
+            SCOPED_TRACE(testing::Message() << "at a speed ratio of " << ratio << ", from " << start);
+            GameVars::SPEED_RATIO = ratio;
+            ASSERT_TRUE(enterStage(SIDE_STAGE));
+            outlastBlinking();
+            dropShot(ShotType::nonDestructible, {bee().x, bee().y - 200 - start}, {0, GameVars::perFrame(10)});
+            step(roundHalfUp(40 / ratio));
+            EXPECT_TRUE(bee()._isDead);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zumlet
