@@ -1,8 +1,10 @@
 #include "game/actors/Enemy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "game/actors/Player.h"
 #include "game/actors/PoolingSystem.h"
@@ -37,7 +39,9 @@ struct Fall {
 constexpr Fall BUG_FALL{10, 0.035, 0.35};
 constexpr Fall BOSS_FALL{30, 0.008, 0.1};
 /// Every so many frames an almost dead enemy changes its blend mode: erase, normal, multiply, normal.
-constexpr double BLINK_FRAMES = 5;  // At 60 a second.
+constexpr double BLINK_FRAMES = 5;
+/// Frames at 60 in the slowest running frame, at 24 a second.
+constexpr int MOST_ROLLS = 3;  // At 60 a second.
 constexpr BlendMode BLINK_CYCLE[] = {BlendMode::Erase, BlendMode::Normal, BlendMode::Multiply, BlendMode::Normal};
 
 }  // namespace
@@ -45,9 +49,23 @@ constexpr BlendMode BLINK_CYCLE[] = {BlendMode::Erase, BlendMode::Normal, BlendM
 void Enemy::maybeShoot() {
     // A pursuer never fires, not even one that has left a path to give chase.
     if (_stage.player->_isDead || _data.followPlayer || _data.percShooting <= 0) return;
-    if (Random::next() > _data.percShooting) return;
+    // One roll for each frame at 60 that this frame spans, the part of a frame last, so that the hardest bosses, which
+    // fire nearly every frame at 60, fire as often at every rate. A shot of an earlier frame has flown on since.
+    const double chance = std::min(1.0, _data.percShooting);
+    std::array<double, MOST_ROLLS> framesFlown{};
+    std::size_t shots = 0;
+    for (int designFramesAgo = 0; designFramesAgo < GameVars::SPEED_RATIO && designFramesAgo < MOST_ROLLS;
+         ++designFramesAgo) {
+        const double share = std::min(1.0, GameVars::SPEED_RATIO - designFramesAgo);
+        if (Random::next() <= chance * share) framesFlown[shots++] = GameVars::runningFrames(designFramesAgo);
+    }
+    if (shots == 0) return;
     if (!_path && (y <= 0 || y >= _shotMaxY)) return;
-    _stage._poolSystem->createNewEnemyBullet(shotType(), x, y, _data.shootSpeed, _data.shooterType, _data.shootMod);
+    for (const double frames : std::span(framesFlown).first(shots)) {
+        EnemyShot* shot = _stage._poolSystem->createNewEnemyBullet(shotType(), x, y, _data.shootSpeed,
+                                                                   _data.shooterType, _data.shootMod);
+        if (shot && frames > 0) shot->flyOn(frames);
+    }
 }
 
 ShotType Enemy::shotType() const {

@@ -92,6 +92,12 @@ void EnemyShot::update(double seconds) {
     }
 }
 
+void EnemyShot::flyOn(double frames) {
+    const bool jitters = _shooterType == AI::SHOOT_TYPE_FIXED_DIRECTION_RANDOM;
+    const Point step = jitters ? Point{_shootSpeed.x, _shootSpeed.y} : _velocity;
+    setPosition(x + step.x * frames, y + step.y * frames);
+}
+
 void EnemyShot::disableByHit() {
     Main::instance().addPoints(GameVars::SCORE_SHOT_HITS_SHOT);
     disable();

@@ -19,6 +19,8 @@ public:
     /// Fires it from where it stands.
     void initVars(ShootSpeed shootSpeed, ShooterType shooterType, const ShootMod& shootMod);
     void update(double seconds) override;
+    /// Moves it on as far as it flies, leaving its random drift aside, in so many running frames.
+    void flyOn(double frames);
     void multiplySpeedBy(double units) { _velocity = _velocity * units; }
 
     void disable() { setInPlay(false); }

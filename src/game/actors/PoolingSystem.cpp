@@ -74,16 +74,17 @@ void PoolingSystem::createNewBullet(int posX, int posY, double rotation, double 
     shot->setPosition(posX, posY);
 }
 
-void PoolingSystem::createNewEnemyBullet(ShotType shootType, double posX, double posY, ShootSpeed shootSpeed,
-                                         ShooterType shooterType, const ShootMod& shootMod) {
+EnemyShot* PoolingSystem::createNewEnemyBullet(ShotType shootType, double posX, double posY, ShootSpeed shootSpeed,
+                                               ShooterType shooterType, const ShootMod& shootMod) {
     EnemyShot* shot = firstThat(_enemyShotPool,
                                 [&](const EnemyShot& other) { return isIdle(other) && other._shotType == shootType; });
     if (!shot) {
-        if (std::ssize(_enemyShotPool) >= GameVars::running().maxBullets) return;
+        if (std::ssize(_enemyShotPool) >= GameVars::running().maxBullets) return nullptr;
         shot = &build(_enemyShotPool, shootType);
     }
     shot->setPosition(posX, posY);
     shot->initVars(shootSpeed, shooterType, shootMod);
+    return shot;
 }
 
 void PoolingSystem::speedUpAllEnemyBullets() {

@@ -33,8 +33,9 @@ public:
 
     void createNewBullet(int posX, int posY, double rotation, double bulletLinearSpeed = PlayerShot::DEFAULT_SPEED);
     /// Fires nothing when no shot of the kind is idle and the pool is full.
-    void createNewEnemyBullet(ShotType shootType, double posX, double posY, ShootSpeed shootSpeed,
-                              ShooterType shooterType, const ShootMod& shootMod);
+    /// The shot fired, or none when the pool is full.
+    EnemyShot* createNewEnemyBullet(ShotType shootType, double posX, double posY, ShootSpeed shootSpeed,
+                                    ShooterType shooterType, const ShootMod& shootMod);
     void speedUpAllEnemyBullets();
     /// Builds shots ahead of the first volleys, by firing them away from the screen.
     void prePoolBullets(bool enemyBullets = true, bool bossBullets = true, bool playerBullets = true);

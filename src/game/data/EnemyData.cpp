@@ -76,7 +76,7 @@ RotationMode rotationModeOf(const EnemyKind& kind, const AIData& preset) {
 }
 
 void setShooting(EnemyRecord& record, const AIData& preset) {
-    record.percShooting = GameVars::stepEachFrame(preset.percShooting) * GameVars::PERC_SHOOT_MOD;
+    record.percShooting = preset.percShooting * GameVars::PERC_SHOOT_MOD;  // A chance each frame at 60.
     record.shooterType = preset.shooterType;
     record.shotType = preset.shotType;
     record.shootMod = preset.shootMod;

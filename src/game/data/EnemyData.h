@@ -60,7 +60,7 @@ struct EnemyRecord {
     double percMoving = 0;
     bool moveAfterHit = false;
 
-    double percShooting = 0;
+    double percShooting = 0;  ///< A chance each frame at 60, rolled once for each such frame.
     ShootSpeed shootSpeed;
     ShooterType shooterType = ShooterType::movementDirection;
     ShootMod shootMod;

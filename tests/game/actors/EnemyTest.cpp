@@ -229,5 +229,26 @@ TEST_F(EnemyTest, AFastShotFromAboveKillsTheSideBeeAtEveryRate) {
     }
 }
 
+TEST_F(EnemyTest, TheHardestBossesFireAsOftenAtEveryRate) {
+    // 0.4 a frame at 60, times 1.45 on MADNESS: 35 shots a second, more than one a frame at 24.
+    constexpr int BOSSES = 6, FIERCE = 106;
+    std::vector<int> shotsInASecond;
+    double expected = 0;
+    for (const double ratio : {1.0, 2.0, 2.5}) {
+        GameVars::SPEED_RATIO = ratio;
+        ASSERT_TRUE(enterStage(SIDE_STAGE));
+        GameVars::setDifficulty(GameVars::LEVEL_RIDICULOUS);
+        expected = BOSSES * 0.4 * GameVars::PERC_SHOOT_MOD * 60;
+        GameVars::invinciblePlayer = true;
+        outlastBlinking();
+        for (int boss = 0; boss < BOSSES; ++boss) place("hold", 20, FIERCE, {1100, 100.0 + 100 * boss}, true);
+        step(roundHalfUp(60 / ratio));
+        shotsInASecond.push_back(static_cast<int>(std::ranges::count_if(
+            pools()._enemyShotPool, [](const auto& shot) { return shot->_inUse && shot->x < 1100; })));
+    }
+    GameVars::invinciblePlayer = false;
+    for (const int shots : shotsInASecond) EXPECT_NEAR(shots, expected, expected * 0.08);
+}
+
 }  // namespace
 }  // namespace zumlet

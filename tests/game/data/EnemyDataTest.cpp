@@ -50,7 +50,7 @@ TEST_F(EnemyDataTest, DifficultyAndTheCapActOnTheFirstShotSpeedAlone) {
     EXPECT_EQ(lookUp(12, 2, 1, 2).shootSpeed.x, -16);
     EXPECT_EQ(lookUp(1, 1, -1, 2, PathChoice::random()).shootSpeed.y, 14);
     EXPECT_DOUBLE_EQ(lookUp(12, 16, 0).shootMod.maxY, 110);
-    EXPECT_DOUBLE_EQ(lookUp(12, 16, 0, 2).percShooting, 0.01 * 2 * 0.6);
+    EXPECT_DOUBLE_EQ(lookUp(12, 16, 0, 2).percShooting, 0.01 * 0.6);  // Still a chance a frame at 60: rolled per frame.
     EXPECT_EQ(lookUp(12, 209).percShooting, 0);
 }
 
