@@ -16,7 +16,8 @@ struct FixedFrame {
     int frame;  ///< Counted from the first frame of the stage or the title screen, at 60 frames a second.
 };
 
-/// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage and a boss.
+/// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage, a boss, and the
+/// closing fade of a stage, which recolours everything drawn.
 // clang-format off
 inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"title",    FixedFrame::TITLE,  150},
@@ -30,6 +31,7 @@ inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"swamp",    17,                1300},
     {"night",    19,                1300},
     {"darkness", 22,                1300},
+    {"fade",     4,                 6600},
 };
 // clang-format on
 
