@@ -76,26 +76,25 @@ void ScoreOutbox::sendWaiting() {
     for (const auto& [id, score] : _waiting) {
         // The answer to the score under way sends this one, if it is better.
         if (_sending.contains(id)) continue;
-        const Sending sent{_sent++, score};
-        _sending.emplace(id, sent);
+        _sending.emplace(id, _sent++);
         _inner->submit(*boardOf(id), score,
-                       [this, board = id, sent](Delivery delivery) { answered(board, sent, delivery); });
+                       [this, board = id, score](Delivery delivery) { answered(board, score, delivery); });
     }
 }
 
-void ScoreOutbox::answered(const std::string& board, Sending sent, Delivery delivery) {
+void ScoreOutbox::answered(const std::string& board, int score, Delivery delivery) {
     // What waited for this score waits for the better one that follows it.
-    const long number = _sending.contains(board) ? _sending.at(board).number : sent.number;
+    const long number = _sending.at(board);
     _sending.erase(board);
     if (delivery != Delivery::Undelivered) {
         const auto kept = _waiting.find(board);
-        if (kept != _waiting.end() && kept->second <= sent.score) {
+        if (kept != _waiting.end() && kept->second <= score) {
             _waiting.erase(kept);
             store();
         }
         // A better score came meanwhile.
         if (_waiting.contains(board)) sendWaiting();
-        if (const auto next = _sending.find(board); next != _sending.end()) next->second.number = number;
+        if (const auto next = _sending.find(board); next != _sending.end()) next->second = number;
     }
     listReady();
 }
@@ -107,7 +106,7 @@ void ScoreOutbox::list(const Board& board, std::function<void(Listing)> done) {
 
 bool ScoreOutbox::isSendingBefore(const std::string& board, long number) const {
     const auto sending = _sending.find(board);
-    return sending != _sending.end() && sending->second.number < number;
+    return sending != _sending.end() && sending->second < number;
 }
 
 void ScoreOutbox::listReady() {

@@ -35,11 +35,6 @@ public:
     const std::map<std::string, int, std::less<>>& waiting() const { return _waiting; }
 
 private:
-    struct Sending {
-        long number;
-        int score;
-    };
-
     struct WaitingListing {
         Board board;
         long after;  ///< It waits for the scores sent before this number.
@@ -49,7 +44,7 @@ private:
     void load();
     void store();
     void sendWaiting();
-    void answered(const std::string& board, Sending sent, Delivery delivery);
+    void answered(const std::string& board, int score, Delivery delivery);
     const Board* boardOf(std::string_view id) const;
     bool isSendingBefore(const std::string& board, long number) const;
     void listReady();
@@ -58,7 +53,8 @@ private:
     RecordStore& _store;
     std::vector<Board> _boards;
     std::map<std::string, int, std::less<>> _waiting;
-    std::map<std::string, Sending, std::less<>> _sending;  ///< One score at a time for each board.
+    /// One score at a time for each board, under the number of the oldest that it stands for.
+    std::map<std::string, long, std::less<>> _sending;
     std::deque<WaitingListing> _listings;
     long _sent = 0;
     bool _signedOut = false;
