@@ -69,6 +69,7 @@ enum Figure {
     WOBBLE,
     POLLEN_DRIFT,
     POLLEN_WANDER,
+    POLLEN_SPEED,
     CHASE,
     STAR_SPIN,
     ROLL,
@@ -105,6 +106,7 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"a power-up's wobble, cycles a second", 0.02},
     {"pollen's drift, screen heights a second", 0.03},
     {"pollen's wander about it, screen heights a second", 0.03},
+    {"pollen's speed on its way, screen widths a second", 0.02},
     {"the timer boss's chase a sixth of a second in, share of the gap closed", 0.02},
     {"the interlude's stars, turns a second", 0.02},
     {"the short ending's roll, seconds", 0.03},
@@ -191,6 +193,9 @@ public:
         EXPECT_TRUE(errors.empty()) << errors.front();
         figures[STAR_SPIN] = starSpin();
         figures[ROLL] = shortRoll();
+        // Last, since its thousands of draws would move every figure of chance that came after it.
+        enter(SIDE_STAGE);
+        figures[POLLEN_SPEED] = pollenSpeed();
         return figures;
     }
 
@@ -654,6 +659,26 @@ private:
         figures[POLLEN_WANDER] = std::sqrt(sumOfSquares / POLLEN_WALKS - mean * mean);
         grain.x = -GameVars::SCREEN_X;
         grain.update(0);  // Off the screen, it leaves play.
+    }
+
+    /// The mean of many grains' speeds, from a frame of their drift: each grain draws its own when it is made.
+    double pollenSpeed() {
+        constexpr int GRAINS = 4000;
+        constexpr double DESIGN_SPEED = 2;
+        constexpr double MARK = -12345;  // Where none of the stage's own pollen is.
+        for (int grain = 0; grain < GRAINS; ++grain) pools().createNewEnergyItem(0, MARK, DESIGN_SPEED, 0);
+        double sum = 0;
+        int counted = 0;
+        for (const auto& item : pools()._energyUpPool) {
+            if (!item->_inUse || item->y != MARK) continue;
+            item->update(1.0 / _fps);
+            sum -= item->x;  // It drifts left from 0 by its speed, a frame at a time.
+            ++counted;
+            item->x = -GameVars::SCREEN_X;
+            item->update(0);  // Off the screen, it leaves play.
+        }
+        EXPECT_EQ(counted, GRAINS);
+        return sum / GRAINS * _fps / GameVars::SCREEN_X;
     }
 
     /// The boss dives at a bee far to its side; afterwards it is put back, to wait for its time.

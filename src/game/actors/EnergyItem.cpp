@@ -30,8 +30,8 @@ EnergyItem::EnergyItem(Stage& stage)
 }
 
 void EnergyItem::initVars(double energySpeed) {
-    const double speed = GameVars::perFrame(energySpeed);
-    _speed = Random::range(speed * SLOWEST, speed * FASTEST);
+    // Drawn in design pixels a frame: the draw runs a pixel past its reach, which must be a design pixel too.
+    _speed = GameVars::perFrame(Random::range(energySpeed * SLOWEST, energySpeed * FASTEST));
     _hitPoints = GameVars::POLEN_HP;
     _flicker.clear(view);
     setInPlay(true);
