@@ -27,14 +27,6 @@ constexpr double EDGE_COST = 2;
 constexpr std::uint8_t ALPHA = 3;
 constexpr std::uint8_t FULL = 255;
 
-struct Run {
-    int begin = 0;
-    int end = 0;
-    bool opaque = false;
-
-    friend bool operator==(const Run&, const Run&) = default;
-};
-
 }  // namespace
 
 Rect TexturePiece::of(const Rect& whole) const {
