@@ -103,6 +103,14 @@ void Coverage::addRow(const std::uint8_t* pixels) {
     }
 }
 
+void Coverage::addRun(std::vector<Run>& runs, const Run& run) {
+    if (!run.opaque && !runs.empty() && !runs.back().opaque && runs.back().end == run.begin) {
+        runs.back().end = run.end;
+    } else {
+        runs.push_back(run);
+    }
+}
+
 std::vector<Coverage::Run> Coverage::runsOf(int strip, int stripEnd, int left, int right) const {
     enum Kind { EMPTY, SEEN_ONLY, SOLID };
     struct Span {
@@ -129,12 +137,7 @@ std::vector<Coverage::Run> Coverage::runsOf(int strip, int stripEnd, int left, i
         const int length = span.end - span.begin;
         const bool atEnd = index == 0 || index + 1 == spans.size();
         if (span.kind == EMPTY && (atEnd || length >= LEAST_GAP_CELLS)) continue;
-        const bool opaque = span.kind == SOLID && length >= LEAST_SOLID_CELLS;
-        if (!opaque && !runs.empty() && !runs.back().opaque && runs.back().end == span.begin) {
-            runs.back().end = span.end;
-        } else {
-            runs.push_back({span.begin, span.end, opaque});
-        }
+        addRun(runs, {span.begin, span.end, span.kind == SOLID && length >= LEAST_SOLID_CELLS});
     }
     return runs;
 }
@@ -178,13 +181,7 @@ std::vector<TexturePiece> Coverage::piecesOf(const Rect& area) const {
             if (kept.end < run.end) shaped.push_back({kept.end, run.end});
         }
         runs.clear();
-        for (const Run& run : shaped) {
-            if (!run.opaque && !runs.empty() && !runs.back().opaque && runs.back().end == run.begin) {
-                runs.back().end = run.end;
-            } else {
-                runs.push_back(run);
-            }
-        }
+        for (const Run& run : shaped) addRun(runs, run);
 
         const double stripTop = std::max(area.top(), static_cast<double>(strip * CELL));
         const double stripBottom = std::min(area.bottom(), static_cast<double>(stripEnd * CELL));

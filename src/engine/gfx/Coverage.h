@@ -52,6 +52,9 @@ private:
         friend bool operator==(const Run&, const Run&) = default;
     };
 
+    /// Adds `run` after the others, as part of the last one if neither hides what is under it and they meet.
+    static void addRun(std::vector<Run>& runs, const Run& run);
+
     /// What to draw of the strip of rows from `strip` up to `stripEnd`, between two columns.
     std::vector<Run> runsOf(int strip, int stripEnd, int left, int right) const;
 
