@@ -204,6 +204,13 @@ Rect uncovered(const Rect& box, const Rect& hidden) {
     return box;
 }
 
+void setColourRows(Brush& brush, const ColorMatrixFilter& colours) {
+    for (std::size_t i = 0; i < colours.rows.size(); ++i) {
+        const auto [red, green, blue, offset] = colours.rows[i];
+        brush.arguments[i] = vec4(red, green, blue, offset);
+    }
+}
+
 Shader textureShaderFor(DrawList::Tint tint) {
     return tint == Brush().tint ? Shader::Texture : Shader::TextureEvenTint;
 }
@@ -241,10 +248,7 @@ void FilterPass::show(Canvas& canvas, const Brush& brush) const {
 void FilterPass::showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush brush) const {
     brush.shader = Shader::ColorMatrix;
     brush.sampling = Sampling::Nearest;
-    for (std::size_t i = 0; i < filter.rows.size(); ++i) {
-        const auto [red, green, blue, offset] = filter.rows[i];
-        brush.arguments[i] = vec4(red, green, blue, offset);
-    }
+    setColourRows(brush, filter);
     drawSurface(canvas, _source, brush, {}, _solid);
 }
 

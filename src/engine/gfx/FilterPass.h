@@ -51,6 +51,10 @@ void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas);
 /// What is left of `box` once `hidden` is taken from it, when that is a box; otherwise `box` itself.
 Rect uncovered(const Rect& box, const Rect& hidden);
 
+/// Gives `brush` the recolouring's rows as its arguments, as `Shader::ColorMatrix` and the recoloured shaders read
+/// them.
+void setColourRows(Brush& brush, const ColorMatrixFilter& colours);
+
 /// The cheapest shader that draws a texture with that tint.
 Shader textureShaderFor(DrawList::Tint tint);
 

@@ -188,10 +188,7 @@ private:
         brush.shader = shaderFor(batch);
         if (_recolouring) {
             brush.shader = recoloured(brush.shader);
-            for (std::size_t i = 0; i < _recolouring->rows.size(); ++i) {
-                const auto [red, green, blue, offset] = _recolouring->rows[i];
-                brush.arguments[i] = vec4(red, green, blue, offset);
-            }
+            setColourRows(brush, *_recolouring);
         }
         brush.texture = material.sheet ? material.sheet->onGpu() : nullptr;
         if (material.sheet && !brush.texture) {
