@@ -142,8 +142,7 @@ private:
     void hideUnder(const DrawList& list, int index) {
         const DrawList::Layer& layer = list.layers()[index];
         const DrawList::Batch& shown = list.batches()[layer.shownBy];
-        const BlendMode mode = shown.material.blendMode;
-        if (shown.tint[3] != 255 || (mode != BlendMode::Normal && mode != BlendMode::Inherit)) return;
+        if (shown.tint[3] != 255 || !laysOver(shown.material.blendMode)) return;
         opaqueAreas(list, index, _boxes);
         const std::size_t first = _solids.size();
         for (const Rect& opaque : _boxes) {
