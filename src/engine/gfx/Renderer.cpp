@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "engine/gfx/FilterPass.h"
@@ -177,9 +178,11 @@ private:
         if (batch.shownLayer != 0) return _passes[batch.shownLayer].show(_canvas, brush);
 
         const int index = static_cast<int>(&batch - list.batches().data());
+        std::optional<Rect> box;
         for (const Hidden& hidden : _hidden) {
             if (hidden.layer != batch.layer || hidden.byBatch < index || batch.firstQuad < 0) continue;
-            const Rect left = uncovered(boxOf(list, batch), hidden.area);
+            if (!box) box = boxOf(list, batch);
+            const Rect left = uncovered(*box, hidden.area);
             if (left.width <= 0 || left.height <= 0) return;
             brush.clip = intersection(*brush.clip, left);
         }
