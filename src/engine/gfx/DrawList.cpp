@@ -80,10 +80,11 @@ void DrawList::addTexturePart(const Texture& texture, const Rect& part, const Re
 void DrawList::addStored(const Texture::Placement& texture, const Rect& stored, const Transform& toArea,
                          const DrawState& state, Color color) {
     const Transform toSource = mapping(texture.content, texture.source);
-    const Rect box = state.transform.apply(toArea.apply(stored));
-    const Rect shown = intersection(box, _clip);
-    if (texture.pieces.empty() || shown.width * shown.height < PIECES_SHARE * _viewport.width * _viewport.height) {
-        return addQuad(&texture, toSource.apply(stored), toArea.apply(stored), state, color);
+    const Rect area = toArea.apply(stored);
+    if (texture.pieces.empty()) return addQuad(&texture, toSource.apply(stored), area, state, color);
+    const Rect shown = intersection(state.transform.apply(area), _clip);
+    if (shown.width * shown.height < PIECES_SHARE * _viewport.width * _viewport.height) {
+        return addQuad(&texture, toSource.apply(stored), area, state, color);
     }
     // The pieces of a large picture keep its tint even, as the picture would.
     const bool large = shown.width * shown.height > LARGE_SHARE * _viewport.width * _viewport.height;
