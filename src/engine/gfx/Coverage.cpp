@@ -187,14 +187,14 @@ std::vector<TexturePiece> Coverage::piecesOf(const Rect& area) const {
         const double stripBottom = std::min(area.bottom(), static_cast<double>(stripEnd * CELL));
         next.clear();
         for (const Run& run : runs) {
+            const double runLeft = std::max(area.left(), static_cast<double>(run.begin * CELL));
+            const double runRight = std::min(area.right(), static_cast<double>(run.end * CELL));
             const auto same =
                 std::ranges::find_if(open, [&run](const Open& candidate) { return candidate.run == run; });
             if (same != open.end()) {
                 pieces[same->piece].bottom = (stripBottom - area.top()) / area.height;
                 next.push_back(*same);
             } else {
-                const double runLeft = std::max(area.left(), static_cast<double>(run.begin * CELL));
-                const double runRight = std::min(area.right(), static_cast<double>(run.end * CELL));
                 next.push_back({run, pieces.size()});
                 pieces.push_back({.left = (runLeft - area.left()) / area.width,
                                   .top = (stripTop - area.top()) / area.height,
@@ -202,9 +202,7 @@ std::vector<TexturePiece> Coverage::piecesOf(const Rect& area) const {
                                   .bottom = (stripBottom - area.top()) / area.height,
                                   .opaque = run.opaque});
             }
-            const double width = std::min(area.right(), static_cast<double>(run.end * CELL)) -
-                                 std::max(area.left(), static_cast<double>(run.begin * CELL));
-            (run.opaque ? hidden : shown) += width * (stripBottom - stripTop);
+            (run.opaque ? hidden : shown) += (runRight - runLeft) * (stripBottom - stripTop);
         }
         open.swap(next);
     }
