@@ -18,7 +18,9 @@ constexpr int LOOPING_ATTACKER = 56;
 constexpr int FLIER = 52;
 constexpr int BACKWARD_WALKERS[] = {40, 43, 50, 52};
 
-int rateOf(int visual_type) {
+}  // namespace
+
+int Visuals::getEnemyFPS(int visual_type) {
     // clang-format off
     switch (visual_type) {
         case 16: return 10;
@@ -29,12 +31,6 @@ int rateOf(int visual_type) {
         default: return 30;
     }
     // clang-format on
-}
-
-}  // namespace
-
-int Visuals::getEnemyFPS(int visual_type) {
-    return rateOf(visual_type);
 }
 
 std::string_view Visuals::nameOf(EnemyAnimation animation) {
