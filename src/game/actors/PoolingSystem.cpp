@@ -88,8 +88,9 @@ EnemyShot* PoolingSystem::createNewEnemyBullet(ShotType shootType, double posX, 
 }
 
 void PoolingSystem::speedUpAllEnemyBullets() {
+    const double factor = GameVars::factorEachFrame(DEATH_SPEED_UP);
     for (const auto& shot : _enemyShotPool) {
-        if (shot->_inUse) shot->multiplySpeedBy(GameVars::factorEachFrame(DEATH_SPEED_UP));
+        if (shot->_inUse) shot->multiplySpeedBy(factor);
     }
 }
 
