@@ -32,9 +32,9 @@ int Path::getRunningFramesToNextCoords() const {
 }
 
 void Path::nextStep() {
-    if (getFramesToNextCoords() > 0) {
+    if (const int designFrames = getFramesToNextCoords(); designFrames > 0) {
         _runningFramesFlown += getRunningFramesToNextCoords();
-        _designFramesFlown += getFramesToNextCoords();
+        _designFramesFlown += designFrames;
     }
     ++_currentStep;
     _isLastStep = _currentStep + 1 == stepCount();
