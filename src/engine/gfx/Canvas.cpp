@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/runtime/Convert.h"
 
 namespace zumlet {
@@ -87,7 +89,11 @@ void Canvas::draw(const Brush& brush) {
     glVertexAttribPointer(POSITION_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
     glVertexAttribPointer(UV_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
     glVertexAttribPointer(TINT_ATTRIBUTE, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, first.tint.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    const auto count = static_cast<GLsizei>(_vertices.size());
+    const int most = GlContext::current().quadsPerDraw;
+    const GLsizei step = most > 0 ? 6 * most : count;
+    for (GLsizei start = 0; start < count; start += step)
+        glDrawArrays(GL_TRIANGLES, start, std::min(step, count - start));
     _vertices.clear();
     ++_drawCalls;
 }

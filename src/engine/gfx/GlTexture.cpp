@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/Log.h"
 
@@ -35,15 +37,39 @@ void applySampling(Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// The order that the context keeps pictures in.
+GLenum pixelOrder() {
+    return GlContext::current().bgra ? GL_BGRA_EXT : GL_RGBA;
+}
+
+/// RGBA pixels in the context's order: as they are, or red and blue swapped into a buffer kept for the next time.
+const std::uint8_t* inPixelOrder(const Bitmap& bitmap) {
+    if (!GlContext::current().bgra) return bitmap.pixels.data();
+    static std::vector<std::uint8_t> swapped;
+    swapped.resize(bitmap.pixels.size());
+    const std::uint8_t* from = bitmap.pixels.data();
+    std::uint8_t* to = swapped.data();
+    for (std::size_t i = 0; i + 3 < swapped.size(); i += 4) {
+        to[i] = from[i + 2];
+        to[i + 1] = from[i + 1];
+        to[i + 2] = from[i];
+        to[i + 3] = from[i + 3];
+    }
+    return swapped.data();
+}
+
 }  // namespace
 
 GlContext GlContext::_current;
 
 void GlContext::open() {
     static int opened = 0;
+    const bool software = driverSays(GL_RENDERER, "llvmpipe");
     _current = {.serial = ++opened,
                 .astc = driverSays(GL_EXTENSIONS, "GL_KHR_texture_compression_astc_ldr"),
-                .hoardsTextures = driverSays(GL_RENDERER, "llvmpipe")};
+                .hoardsTextures = software,
+                .bgra = software && driverSays(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888"),
+                .quadsPerDraw = software ? 21 : 0};
 }
 
 void GlTexture::create(PixelSize size) {
@@ -62,8 +88,8 @@ void GlTexture::upload(const Bitmap& bitmap) {
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, astcFormat({bitmap.blockWidth, bitmap.blockHeight}), bitmap.width,
                                bitmap.height, 0, static_cast<GLsizei>(bitmap.pixels.size()), bitmap.pixels.data());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, pixelOrder(), bitmap.width, bitmap.height, 0, pixelOrder(), GL_UNSIGNED_BYTE,
+                     inPixelOrder(bitmap));
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         logError("The GPU refused a texture of {}x{} (GL error {:#x})", bitmap.width, bitmap.height, error);
@@ -73,13 +99,14 @@ void GlTexture::upload(const Bitmap& bitmap) {
 
 void GlTexture::reserve(PixelSize size) {
     create(size);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, pixelOrder(), size.width, size.height, 0, pixelOrder(), GL_UNSIGNED_BYTE, nullptr);
 }
 
 void GlTexture::uploadRows(int top, const Bitmap& rows) {
     glGetError();
     glBindTexture(GL_TEXTURE_2D, _name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, pixelOrder(), GL_UNSIGNED_BYTE,
+                    inPixelOrder(rows));
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         logError("The GPU refused rows {} to {} of a texture of {}x{} (GL error {:#x})", top, top + rows.height,
                  _size.width, _size.height, error);
@@ -91,7 +118,7 @@ void GlTexture::allocate(PixelSize size) {
     create(size);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, pixelOrder(), size.width, size.height, 0, pixelOrder(), GL_UNSIGNED_BYTE, nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
     logError("The GPU cannot draw into a texture of {}x{}", size.width, size.height);

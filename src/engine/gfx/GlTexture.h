@@ -12,6 +12,13 @@ struct GlContext {
     bool astc = false;
     /// A pass that was queued behind another keeps its textures alive, deleted or not, until that happens again.
     bool hoardsTextures = false;
+    /// Pictures and layers are kept blue first. The software renderer draws plain and evenly tinted pictures of that
+    /// order into a target of that order on a fast path of its own, several times faster than any other.
+    bool bgra = false;
+    /// The most quads that one draw call may hold, or 0 for any number. The software renderer finds the upright
+    /// rectangles of its fast path only in pairs of triangles that reach it together, and cuts a longer draw where
+    /// it must, between two triangles of a quad as often as not.
+    int quadsPerDraw = 0;
 
     static const GlContext& current() { return _current; }
     static void open();

@@ -40,10 +40,12 @@ constexpr const char* MAP_VERTEX_SOURCE = R"(
 constexpr const char* FRAGMENT_HEAD = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
+#define FULL highp
 #else
     precision mediump float;
+#define FULL mediump
 #endif
-    uniform sampler2D picture;
+    uniform PICTURE_PRECISION sampler2D picture;
     uniform sampler2D map;
     uniform vec4 tint;
     uniform vec4 arguments[3];
@@ -99,6 +101,14 @@ std::string fragmentBody(Shader shader) {
     return "";
 }
 
+/// A plain or evenly tinted picture is read at full precision: read at the samplers' low one, its colours are
+/// converted on their way out, and the software renderer would not take the fast path that such drawing can take. The
+/// others keep the low one: the vertex tint's fast path mixes up the tint with the picture's position there.
+const char* picturePrecision(Shader shader) {
+    const bool plain = shader == Shader::Texture || shader == Shader::TextureEvenTint;
+    return plain ? "#define PICTURE_PRECISION FULL\n" : "#define PICTURE_PRECISION lowp\n";
+}
+
 void attach(GLuint program, GLenum kind, const char* source) {
     const GLuint stage = glCreateShader(kind);
     glShaderSource(stage, 1, &source, nullptr);
@@ -144,9 +154,11 @@ Shaders::Program Shaders::build(Shader shader) {
     const GLuint name = glCreateProgram();
     const bool mapped = shader == Shader::Displacement;
     attach(name, GL_VERTEX_SHADER, mapped ? MAP_VERTEX_SOURCE : VERTEX_SOURCE);
-    attach(name, GL_FRAGMENT_SHADER,
-           (FRAGMENT_HEAD + ((mapped ? "varying vec2 mapUv;" : "") + ("void main() {" + fragmentBody(shader))) + "}")
-               .c_str());
+    std::string fragment = picturePrecision(shader);
+    fragment += FRAGMENT_HEAD;
+    if (mapped) fragment += "varying vec2 mapUv;";
+    fragment += "void main() {" + fragmentBody(shader) + "}";
+    attach(name, GL_FRAGMENT_SHADER, fragment.c_str());
     link(name);
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "map"), 1);
