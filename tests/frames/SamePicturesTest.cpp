@@ -27,6 +27,10 @@ bool asked(const char* variable) {
     return value && *value && std::string(value) != "0";
 }
 
+/// A frame drawn again with the game stood still, as the menus stand, reuses what the renderer kept from the first
+/// drawing: it must show the same pixels.
+constexpr int DRAWS_AGAIN = 2;
+
 Screenshot render(const FixedFrame& frame) {
     GameHarness harness(fixedFrameHost());
     EXPECT_TRUE(playToFixedFrame(harness, frame));
@@ -34,7 +38,12 @@ Screenshot render(const FixedFrame& frame) {
     EXPECT_TRUE(GameVars::allowHD);
     harness.game().draw();
     EXPECT_TRUE(harness.errors.empty()) << harness.errors.front();
-    return harness.host.screenshot();
+    const Screenshot first = harness.host.screenshot();
+    for (int draw = 0; draw < DRAWS_AGAIN; ++draw) harness.game().draw();
+    const Screenshot again = harness.host.screenshot();
+    EXPECT_TRUE(std::isinf(peakSignalToNoise(first, again)))
+        << frame.name << " drawn again: " << peakSignalToNoise(first, again) << " dB";
+    return first;
 }
 
 void saveComparison(const std::string& name, const Screenshot& expected, const Screenshot& actual) {

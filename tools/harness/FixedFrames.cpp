@@ -1,11 +1,15 @@
 #include "harness/FixedFrames.h"
 
+#include "game/core/Menu.h"
 #include "game/data/GameVars.h"
 
 namespace zumlet {
 namespace {
 
 constexpr int SHOOT = 'Z';
+
+/// Longer than a page takes to slide in.
+constexpr double MENU_SETTLE_SECONDS = 0.5;
 
 }  // namespace
 
@@ -22,6 +26,12 @@ bool playToFixedFrame(GameHarness& harness, const FixedFrame& frame) {
         harness.host.pressKey(SHOOT);
     }
     harness.step(frame.frame);
+    if (frame.menuPage) {
+        Menu& menu = *harness.game().menu;
+        menu.revealMenu(true);
+        menu.navigator().showScreen(frame.menuPage);
+        harness.wait(MENU_SETTLE_SECONDS);
+    }
     return true;
 }
 

@@ -14,10 +14,12 @@ struct FixedFrame {
     const char* name;
     int stage;  ///< Or the title screen.
     int frame;  ///< Counted from the first frame of the stage or the title screen, at 60 frames a second.
+    const char* menuPage = nullptr;  ///< Opened then, and shown once it has slid in.
 };
 
-/// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage, a boss, and the
-/// closing fade of a stage, which recolours everything drawn.
+/// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage, a boss, the closing
+/// fade of a stage, which recolours everything drawn, and two pages of the menu over the title: the main page, whose
+/// backdrop lets the title show through, and the world select, whose rows' texts have shadows.
 // clang-format off
 inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"title",    FixedFrame::TITLE,  150},
@@ -32,6 +34,8 @@ inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"night",    19,                1300},
     {"darkness", 22,                1300},
     {"fade",     4,                 6600},
+    {"menu",     FixedFrame::TITLE,  150, "mainMenu"},
+    {"worlds",   FixedFrame::TITLE,  150, "levelSelect"},
 };
 // clang-format on
 
