@@ -23,10 +23,14 @@ struct ColorMatrixFilter {
     void adjustSaturation(double amount);
     void adjustContrast(double amount);
     void adjustBrightness(double amount);
+
+    friend bool operator==(const ColorMatrixFilter&, const ColorMatrixFilter&) = default;
 };
 
 struct BlurFilter {
     double blur = 1;  ///< 1 spreads an edge over about three units to each side.
+
+    friend bool operator==(const BlurFilter&, const BlurFilter&) = default;
 };
 
 /// A blurred silhouette behind the picture. An alpha above 1 makes its soft rim denser.
@@ -36,6 +40,8 @@ struct DropShadowFilter {
     Color color = 0x000000;
     double alpha = 0.5;
     double blur = 1;
+
+    friend bool operator==(const DropShadowFilter&, const DropShadowFilter&) = default;
 };
 
 /// A halo around the picture.
@@ -43,6 +49,8 @@ struct GlowFilter {
     Color color = 0xFFFFFF;
     double alpha = 1;
     double blur = 1;
+
+    friend bool operator==(const GlowFilter&, const GlowFilter&) = default;
 };
 
 /// Each point shows what lies (red - 0.5) x scale away from it, by the map's red there. The map is a whole texture, not
@@ -53,15 +61,21 @@ struct DisplacementMapFilter {
     double scaleX = 0;
     double scaleY = 0;
     Point mapPoint;
+
+    friend bool operator==(const DisplacementMapFilter&, const DisplacementMapFilter&) = default;
 };
 
 struct PixelateFilter {
     double cellSize = 4;
+
+    friend bool operator==(const PixelateFilter&, const PixelateFilter&) = default;
 };
 
 /// Dark lines across the picture, as on an old tube.
 struct ScanlineFilter {
     double spacing = 4;
+
+    friend bool operator==(const ScanlineFilter&, const ScanlineFilter&) = default;
 };
 
 using Filter = std::variant<ColorMatrixFilter, BlurFilter, DropShadowFilter, GlowFilter, DisplacementMapFilter,

@@ -241,6 +241,16 @@ Rect FilterPass::solidArea(const Rect& opaque) const {
     return {left, top, right - left, bottom - top};
 }
 
+FilterPass FilterPass::movedBy(Point offset) const {
+    FilterPass moved = *this;
+    for (Surface* surface : {&moved._source, &moved._reduced}) {
+        surface->area.x += offset.x;
+        surface->area.y += offset.y;
+    }
+    moved._solid = {};
+    return moved;
+}
+
 void FilterPass::show(Canvas& canvas, const Brush& brush) const {
     std::visit([&](const auto& filter) { showKind(filter, canvas, brush); }, *_filter);
 }

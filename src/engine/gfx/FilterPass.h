@@ -28,6 +28,9 @@ public:
     /// is under it, where that changes nothing. They must outlive the showing.
     void setSolid(std::span<const Rect> parts) { _solid = parts; }
 
+    /// The same finished layer, shown that much further on; with no solid parts.
+    FilterPass movedBy(Point offset) const;
+
 private:
     void showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush brush) const;
     void showKind(const BlurFilter& filter, Canvas& canvas, Brush brush) const;

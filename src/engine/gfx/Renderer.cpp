@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/gfx/FilterCache.h"
 #include "engine/gfx/FilterPass.h"
 #include "engine/gfx/Sheet.h"
 
@@ -88,16 +89,20 @@ public:
     void draw(const DrawList& list, PixelSize window, Color background) {
         paintSheets(list);
         const Surface surface{.area = areaOf(window)};
-        prepareFilters(list);
+        prepareFilters(list, &_kept);
         _canvas.setSurface(surface);
         if (list.viewport() != surface.area) _canvas.clear();
         if (!list.layers().front().covered) _canvas.fill(list.viewport(), background);
         drawLayer(list, 0);
         _pool.endFrame();
+        _kept.endFrame();
         _drawCalls = _canvas.takeDrawCalls();
     }
 
-    void releaseSurfaces() { _pool = {}; }
+    void releaseSurfaces() {
+        _pool = {};
+        _kept = {};
+    }
     int drawCalls() const { return _drawCalls; }
 
 private:
@@ -109,7 +114,7 @@ private:
             DrawList painting;
             (*painter)(painting);
             paintSheets(painting);
-            prepareFilters(painting);
+            prepareFilters(painting, nullptr);
             sheet->target().allocate(sheet->size());
             _canvas.setSurface({&sheet->target(), areaOf(sheet->size())});
             _canvas.clear();
@@ -117,8 +122,8 @@ private:
         }
     }
 
-    /// Draws every filtered layer into a surface of its own, the innermost first.
-    void prepareFilters(const DrawList& list) {
+    /// Draws every filtered layer into a surface of its own, the innermost first, unless `kept` has it from before.
+    void prepareFilters(const DrawList& list, FilterCache* kept) {
         _passes.resize(list.layers().size());
         _recolourings.assign(list.layers().size(), nullptr);
         _hidden.clear();
@@ -128,12 +133,18 @@ private:
             const DrawList::Layer& layer = list.layers()[index];
             if (!list.isShown(index)) continue;
             if ((_recolourings[index] = recolouringOf(list, index))) continue;
-            const Surface surface = _pool.lend(layer.bounds);
-            _canvas.setSurface(surface);
-            _canvas.clear();
-            drawLayer(list, index);
-            _passes[index] = FilterPass(*layer.filter, surface, list.pixelsPerUnit());
-            _passes[index].prepare(_canvas, _pool);
+            if (const FilterPass* pass = kept ? kept->find(list, index) : nullptr) {
+                _passes[index] = *pass;
+            } else {
+                SurfacePool& pool = kept ? kept->poolFor(list, index, _pool) : _pool;
+                const Surface surface = pool.lend(layer.bounds);
+                _canvas.setSurface(surface);
+                _canvas.clear();
+                drawLayer(list, index);
+                _passes[index] = FilterPass(*layer.filter, surface, list.pixelsPerUnit());
+                _passes[index].prepare(_canvas, pool);
+                if (kept) kept->keep(_passes[index]);
+            }
             hideUnder(list, index);
         }
         showSolids();
@@ -217,6 +228,7 @@ private:
 
     Canvas _canvas;
     SurfacePool _pool;
+    FilterCache _kept;
     std::vector<FilterPass> _passes;
     std::vector<const ColorMatrixFilter*> _recolourings;  ///< Of each layer drawn straight into its parent.
     const ColorMatrixFilter* _recolouring = nullptr;      ///< Of the layer being drawn that way.

@@ -1,5 +1,6 @@
 #include "engine/gfx/Sheet.h"
 
+#include <atomic>
 #include <utility>
 
 namespace zumlet {
@@ -42,6 +43,11 @@ void Sheet::receiveRows(int top, const Bitmap& rows) {
     } else if (!_disposed) {
         _lastContext = 0;
     }
+}
+
+std::uint64_t Sheet::nextSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
 }
 
 const Texture::Painter* Sheet::takePaintJob() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/gfx/Coverage.h"
@@ -15,6 +16,10 @@ public:
     Sheet(PixelSize size, Texture::Painter painter) : _size(size), _painter(std::move(painter)) {}
 
     PixelSize size() const { return _size; }
+
+    /// Unlike its address, never that of another sheet of the run, so what was drawn from it is not taken for a later
+    /// sheet's pixels.
+    std::uint64_t serial() const { return _serial; }
 
     void dispose();
     bool isDisposed() const { return _disposed; }
@@ -47,6 +52,9 @@ private:
     GlTexture _texture;
     int _lastContext = 0;
     bool _disposed = false;
+    std::uint64_t _serial = nextSerial();
+
+    static std::uint64_t nextSerial();
 };
 
 }  // namespace zumlet

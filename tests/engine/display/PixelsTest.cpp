@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/display/Container.h"
 #include "engine/display/DisplayStage.h"
 #include "engine/display/Image.h"
@@ -222,6 +224,52 @@ TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
     EXPECT_TRUE(shows(59, 59, 0xFF0000));
     EXPECT_TRUE(shows(64, 64, 0x808080));
     EXPECT_TRUE(shows(38, 38, 0xFFFFFF));
+}
+
+TEST_F(PixelsTest, AShadowThatStandsStillIsKeptUntilWhatItShowsChanges) {
+    stage.color = 0xFFFFFF;
+    auto& square = addSquare(0xFF0000);
+    square.setFilter(DropShadowFilter{.distance = 14});
+    draw();
+    const int drawnAfresh = renderer.drawCalls();
+    draw();
+    const int kept = renderer.drawCalls();
+    EXPECT_LT(kept, drawnAfresh);
+    EXPECT_TRUE(shows(59, 59, 0xFF0000));
+    EXPECT_TRUE(shows(64, 64, 0x808080));
+
+    struct Seen {
+        int x, y;
+        Color color;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool drawnAgain;
+        std::vector<Seen> seen;
+    };
+    const Color grey = 0x808080;
+    for (const auto& [change, make, drawnAgain, seen] : {
+             Case{"moved by whole pixels",
+                  [&] { square.x -= 10; },
+                  false,
+                  {{45, 50, 0xFF0000}, {55, 62, grey}, {56, 44, 0xFFFFFF}}},
+             Case{"moved by half a pixel",
+                  [&] { square.y += 0.5; },
+                  true,
+                  {{45, 50, 0xFF0000}, {55, 62, grey}, {56, 44, 0xFFFFFF}}},
+             Case{"recoloured", [&] { square.color = 0x0000FF; }, true, {{45, 50, 0x0000FF}, {55, 62, grey}}},
+             Case{"its filter changed",
+                  [&] { square.filter<DropShadowFilter>()->distance = 4; },
+                  true,
+                  {{45, 50, 0x0000FF}, {55, 62, 0xFFFFFF}}},
+             Case{"left as it was", [] {}, false, {{45, 50, 0x0000FF}, {55, 62, 0xFFFFFF}}},
+         }) {
+        make();
+        draw();
+        EXPECT_EQ(renderer.drawCalls(), drawnAgain ? drawnAfresh : kept) << change;
+        for (const auto& [x, y, color] : seen) EXPECT_TRUE(shows(x, y, color)) << change << " at " << x << ", " << y;
+    }
 }
 
 TEST_F(PixelsTest, DisplacementFollowsTheMapsRed) {
