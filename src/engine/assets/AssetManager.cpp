@@ -18,10 +18,10 @@ constexpr std::string_view COMPRESSED_EXTENSION = ".atf";
 constexpr std::size_t BAND_BYTES = std::size_t{3} << 20;
 constexpr std::size_t BYTES_ON_THE_WAY = std::size_t{6} << 20;
 
-std::optional<Bitmap> readPicture(const Host& host, const std::string& path, bool wantPixels) {
+std::optional<Bitmap> readPicture(const Host& host, const std::string& path, bool wantPixels, PixelFormat order) {
     const auto bytes = host.readAsset(path, wantPixels ? Host::WHOLE_FILE : PICTURE_HEADER_BYTES);
     if (!bytes) return std::nullopt;
-    return wantPixels ? decodePicture(*bytes) : measurePicture(*bytes);
+    return wantPixels ? decodePicture(*bytes, order) : measurePicture(*bytes);
 }
 
 std::optional<AtlasDescriptor> readDescriptor(const Host& host, const std::string& path) {
@@ -53,6 +53,7 @@ struct AssetManager::Object {
 /// in bands: each worker's job reads one into `bitmap`, and the game's thread adds it to `texture`.
 struct AssetManager::File {
     std::string path;
+    PixelFormat order = PixelFormat::Rgba;  ///< Of the pixels that it is decoded into.
     std::optional<Bitmap> bitmap;
     std::unique_ptr<PngBands> bands;
     std::optional<BandedTexture> texture;
@@ -68,13 +69,13 @@ struct AssetManager::File {
         } else if (path.ends_with(".json")) {
             object = Object::read(host, path);
         } else if (!wantPixels) {
-            bitmap = readPicture(host, path, false);
+            bitmap = readPicture(host, path, false, order);
         } else if (auto bytes = host.readAsset(path)) {
-            bands = PngBands::open(*bytes);
+            bands = PngBands::open(*bytes, order);
             if (bands) {
                 readBand();
             } else {
-                bitmap = decodePicture(*bytes);
+                bitmap = decodePicture(*bytes, order);
             }
         }
     }
@@ -94,8 +95,8 @@ struct AssetManager::Load {
     std::map<std::string, Texture, std::less<>> pictures;
 };
 
-AssetManager::AssetManager(Host& host, double scaleFactor, bool compressedTextures)
-    : _host(host), _scaleFactor(scaleFactor), _compressedTextures(compressedTextures) {}
+AssetManager::AssetManager(Host& host, double scaleFactor, bool compressedTextures, PixelFormat pixelOrder)
+    : _host(host), _scaleFactor(scaleFactor), _compressedTextures(compressedTextures), _pixelOrder(pixelOrder) {}
 
 AssetManager::~AssetManager() = default;
 
@@ -114,7 +115,8 @@ void AssetManager::loadQueue(Progress onProgress) {
     const auto load = _loads.emplace_back(std::make_shared<Load>());
     load->onProgress = std::move(onProgress);
     for (std::string& path : std::exchange(_queue, {})) {
-        const auto file = load->files.emplace_back(std::make_shared<File>(File{.path = std::move(path)}));
+        const auto file =
+            load->files.emplace_back(std::make_shared<File>(File{.path = std::move(path), .order = _pixelOrder}));
         if (file->isPicture() && _host.hasGraphics()) {
             _waitingPictures.push_back({load, file});
         } else {
@@ -182,7 +184,8 @@ void AssetManager::addBand(const std::shared_ptr<Load>& running, const std::shar
 }
 
 Texture::Reload AssetManager::reloader(const std::string& path) const {
-    return [&host = _host, path] { return readPicture(host, path, true).value_or(Bitmap{}); };
+    return
+        [&host = _host, path, order = _pixelOrder] { return readPicture(host, path, true, order).value_or(Bitmap{}); };
 }
 
 void AssetManager::fileEnded(Load& load) {

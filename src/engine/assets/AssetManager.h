@@ -31,8 +31,8 @@ public:
     using Progress = std::function<void(double fraction)>;
 
     /// A texture shows at its size in pixels divided by `scaleFactor`. Unless the GPU takes `compressedTextures`, the
-    /// PNG beside an ".atf" file is read in its place.
-    AssetManager(Host& host, double scaleFactor, bool compressedTextures);
+    /// PNG beside an ".atf" file is read in its place. Pictures are decoded into the GPU's `pixelOrder`.
+    AssetManager(Host& host, double scaleFactor, bool compressedTextures, PixelFormat pixelOrder = PixelFormat::Rgba);
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
     ~AssetManager();
@@ -95,6 +95,7 @@ private:
     Host& _host;
     double _scaleFactor;
     bool _compressedTextures;
+    PixelFormat _pixelOrder;
     std::vector<std::string> _queue;
     std::vector<std::shared_ptr<Load>> _loads;
     std::deque<WaitingPicture> _waitingPictures;

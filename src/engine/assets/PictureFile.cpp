@@ -88,7 +88,7 @@ bool readPng(File file, Bitmap& bitmap) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return false;
-    image.format = PNG_FORMAT_RGBA;
+    image.format = bitmap.format == PixelFormat::Bgra ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
     bitmap.pixels.resize(bitmap.byteCount());
     if (bitmap.pixels.size() != PNG_IMAGE_SIZE(image)) return false;
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return false;
@@ -107,7 +107,8 @@ bool readJpeg(File file, Bitmap& bitmap) {
     if (!surface || surface->w != bitmap.width || surface->h != bitmap.height) return false;
     bitmap.pixels.resize(bitmap.byteCount());
     return SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
-                             SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * BYTES_PER_PIXEL) == 0;
+                             bitmap.format == PixelFormat::Bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
+                             bitmap.pixels.data(), bitmap.width * BYTES_PER_PIXEL) == 0;
 }
 
 /// The gamma that a PNG file declares for sRGB, in its units. Any other would make `decodePicture` convert colours.
@@ -156,7 +157,7 @@ struct PngBands::Reader {
     }
 };
 
-std::unique_ptr<PngBands> PngBands::open(std::vector<std::uint8_t>& file) {
+std::unique_ptr<PngBands> PngBands::open(std::vector<std::uint8_t>& file, PixelFormat order) {
     if (!startsWith(file, PNG_MARK)) return nullptr;
     auto reader = std::make_unique<Reader>();
     reader->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
@@ -169,12 +170,14 @@ std::unique_ptr<PngBands> PngBands::open(std::vector<std::uint8_t>& file) {
     png_structp png = reader->png;
     png_infop info = reader->info;
     bool plain = false;
-    const bool readable = survives(png, [png, info, &plain] {
+    const bool blueFirst = order == PixelFormat::Bgra;
+    const bool readable = survives(png, [png, info, &plain, blueFirst] {
         png_read_info(png, info);
         plain = hasPlainColours(png, info) && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
         png_set_expand(png);
         png_set_gray_to_rgb(png);
         png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        if (blueFirst) png_set_bgr(png);
         png_read_update_info(png, info);
     });
     const PixelSize size{static_cast<int>(png_get_image_width(png, info)),
@@ -185,16 +188,17 @@ std::unique_ptr<PngBands> PngBands::open(std::vector<std::uint8_t>& file) {
         file = std::move(reader->file);
         return nullptr;
     }
-    return std::unique_ptr<PngBands>(new PngBands(std::move(reader), size));
+    return std::unique_ptr<PngBands>(new PngBands(std::move(reader), size, blueFirst ? order : PixelFormat::Rgba));
 }
 
-PngBands::PngBands(std::unique_ptr<Reader> reader, PixelSize size) : _reader(std::move(reader)), _size(size) {}
+PngBands::PngBands(std::unique_ptr<Reader> reader, PixelSize size, PixelFormat order)
+    : _reader(std::move(reader)), _size(size), _order(order) {}
 
 PngBands::~PngBands() = default;
 
 std::optional<Bitmap> PngBands::next(int rows) {
     if (_reader->failed || !hasMore()) return std::nullopt;
-    Bitmap band{.width = _size.width, .height = std::clamp(rows, 1, _size.height - _rowsRead)};
+    Bitmap band{.width = _size.width, .height = std::clamp(rows, 1, _size.height - _rowsRead), .format = _order};
     band.pixels.resize(band.byteCount());
     png_structp png = _reader->png;
     std::uint8_t* const pixels = band.pixels.data();
@@ -222,9 +226,10 @@ std::optional<Bitmap> measurePicture(File file) {
     return Bitmap{.width = size.width, .height = size.height, .opaque = startsWith(file, JPEG_MARK)};
 }
 
-std::optional<Bitmap> decodePicture(File file) {
+std::optional<Bitmap> decodePicture(File file, PixelFormat order) {
     std::optional<Bitmap> bitmap = measurePicture(file);
     if (!bitmap) return std::nullopt;
+    if (order == PixelFormat::Bgra) bitmap->format = order;
     const auto read = startsWith(file, PNG_MARK) ? readPng : startsWith(file, JPEG_MARK) ? readJpeg : readAstcBlocks;
     if (!read(file, *bitmap)) return std::nullopt;
     return bitmap;

@@ -15,8 +15,9 @@ namespace zumlet {
 /// How much of a picture file `measurePicture` needs.
 constexpr std::size_t PICTURE_HEADER_BYTES = 2048;
 
-/// The pixels of a PNG, JPEG or ASTC file, premultiplied. Nothing if the file is damaged. Any thread may call it.
-std::optional<Bitmap> decodePicture(std::span<const std::uint8_t> file);
+/// The pixels of a PNG, JPEG or ASTC file, premultiplied, those of the first two in `order` (`Rgba` or `Bgra`). Nothing
+/// if the file is damaged. Any thread may call it.
+std::optional<Bitmap> decodePicture(std::span<const std::uint8_t> file, PixelFormat order = PixelFormat::Rgba);
 
 /// A bitmap without pixels, of the size that the file's header gives: all that a game without a screen needs.
 std::optional<Bitmap> measurePicture(std::span<const std::uint8_t> file);
@@ -27,7 +28,7 @@ class PngBands {
 public:
     /// Nothing unless the file is a PNG whose rows come in order (not an interlaced one), of a size that
     /// `decodePicture` takes and with colours that it would not convert. Takes the file only when it gives a reader.
-    static std::unique_ptr<PngBands> open(std::vector<std::uint8_t>& file);
+    static std::unique_ptr<PngBands> open(std::vector<std::uint8_t>& file, PixelFormat order = PixelFormat::Rgba);
     PngBands(const PngBands&) = delete;
     PngBands& operator=(const PngBands&) = delete;
     ~PngBands();
@@ -42,10 +43,11 @@ public:
 private:
     struct Reader;
 
-    explicit PngBands(std::unique_ptr<Reader> reader, PixelSize size);
+    explicit PngBands(std::unique_ptr<Reader> reader, PixelSize size, PixelFormat order);
 
     std::unique_ptr<Reader> _reader;
     PixelSize _size;
+    PixelFormat _order;
     int _rowsRead = 0;
 };
 

@@ -17,7 +17,7 @@ void Bitmap::premultiply() {
 
 std::size_t Bitmap::byteCount() const {
     if (width <= 0 || height <= 0) return 0;
-    if (format == PixelFormat::Rgba) return std::size_t{4} * width * height;
+    if (format != PixelFormat::Astc) return std::size_t{4} * width * height;
 
     constexpr std::size_t BYTES_PER_BLOCK = 16;
     if (blockWidth <= 0 || blockHeight <= 0) return 0;
@@ -26,7 +26,9 @@ std::size_t Bitmap::byteCount() const {
 
 std::uint32_t Bitmap::pixelAt(int x, int y) const {
     const std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-    return std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[2];
+    const bool blueFirst = format == PixelFormat::Bgra;
+    return std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[blueFirst ? 2 : 0]} << 16 |
+           std::uint32_t{pixel[1]} << 8 | pixel[blueFirst ? 0 : 2];
 }
 
 }  // namespace zumlet

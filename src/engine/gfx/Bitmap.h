@@ -7,6 +7,7 @@ namespace zumlet {
 
 enum class PixelFormat {
     Rgba,  ///< Four bytes a pixel, rows from the top, no padding.
+    Bgra,  ///< The same with blue first.
     Astc   ///< Blocks of 16 bytes, without the file's header.
 };
 
@@ -21,14 +22,14 @@ struct Bitmap {
     int blockWidth = 4;
     int blockHeight = 4;
 
-    /// For RGBA pixels as a picture file stores them. Also sets `opaque`.
+    /// For RGBA or BGRA pixels as a picture file stores them. Also sets `opaque`.
     void premultiply();
 
     /// How many bytes the size and the format ask for.
     std::size_t byteCount() const;
     bool hasPixels() const { return !pixels.empty() && pixels.size() == byteCount(); }
 
-    /// An RGBA pixel as 0xAARRGGBB.
+    /// An RGBA or BGRA pixel as 0xAARRGGBB.
     std::uint32_t pixelAt(int x, int y) const;
 };
 

@@ -47,7 +47,7 @@ bool Coverage::isWorthIt(PixelSize size) {
 }
 
 void Coverage::addRows(const Bitmap& rows) {
-    if (rows.format != PixelFormat::Rgba || rows.width != _size.width || !rows.hasPixels()) {
+    if (rows.format == PixelFormat::Astc || rows.width != _size.width || !rows.hasPixels()) {
         _nextRow = _size.height + 1;  // Never complete, so never used.
         return;
     }

@@ -42,9 +42,10 @@ GLenum pixelOrder() {
     return GlContext::current().bgra ? GL_BGRA_EXT : GL_RGBA;
 }
 
-/// RGBA pixels in the context's order: as they are, or red and blue swapped into a buffer kept for the next time.
+/// The pixels in the context's order: as they are, or red and blue swapped into a buffer kept for the next time.
+/// Pictures from files are decoded in that order; this is for the few that are made otherwise.
 const std::uint8_t* inPixelOrder(const Bitmap& bitmap) {
-    if (!GlContext::current().bgra) return bitmap.pixels.data();
+    if ((bitmap.format == PixelFormat::Bgra) == GlContext::current().bgra) return bitmap.pixels.data();
     static std::vector<std::uint8_t> swapped;
     swapped.resize(bitmap.pixels.size());
     const std::uint8_t* from = bitmap.pixels.data();

@@ -265,6 +265,10 @@ bool Renderer::supportsAstc() const {
     return GlContext::current().astc;
 }
 
+PixelFormat Renderer::pixelOrder() const {
+    return GlContext::current().bgra ? PixelFormat::Bgra : PixelFormat::Rgba;
+}
+
 int Renderer::drawCalls() const {
     return _context->drawCalls();
 }

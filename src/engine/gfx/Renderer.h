@@ -27,6 +27,8 @@ public:
     void releaseSurfaces();
 
     bool supportsAstc() const;
+    /// The order of the pixels that pictures are best decoded into: `Rgba` or `Bgra`.
+    PixelFormat pixelOrder() const;
 
     /// Of the last frame, filters included.
     int drawCalls() const;

@@ -23,7 +23,8 @@ std::string levelFile(int stage) {
 
 Assets::Assets(Engine& engine)
     : assetsManager(engine.host(), 1 / GameVars::REDUCTION_RATIO,
-                    engine.renderer() && engine.renderer()->supportsAstc()) {}
+                    engine.renderer() && engine.renderer()->supportsAstc(),
+                    engine.renderer() ? engine.renderer()->pixelOrder() : PixelFormat::Rgba) {}
 
 Connection Assets::whenLoaded(std::function<void()> listener) {
     return assetsLoaded.connect([this, call = std::move(listener)]() mutable {

@@ -147,22 +147,33 @@ TEST(PictureFile, BandsHoldTheSamePixelsAsTheWholePicture) {
     for (const Case c : {Case{"colour and alpha", PNG_FORMAT_RGBA}, Case{"colour", PNG_FORMAT_RGB},
                          Case{"grey", PNG_FORMAT_GRAY}, Case{"grey and alpha", PNG_FORMAT_GA}}) {
         for (const int rows : {1, 7, 64}) {
-            SCOPED_TRACE(testing::Message() << c.kind << ", bands of " << rows);
-            Bytes file = pngOf({37, 50}, c.format);
-            const auto whole = decodePicture(file);
-            ASSERT_TRUE(whole);
-            const auto bands = PngBands::open(file);
-            ASSERT_TRUE(bands);
-            EXPECT_EQ(bands->size(), (PixelSize{37, 50}));
-            Bitmap joined{37, 0};
-            while (bands->hasMore()) {
-                const auto band = bands->next(rows);
-                ASSERT_TRUE(band);
-                joined.height += band->height;
-                joined.pixels.insert(joined.pixels.end(), band->pixels.begin(), band->pixels.end());
+            for (const PixelFormat order : {PixelFormat::Rgba, PixelFormat::Bgra}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.kind << ", bands of " << rows << ", blue first " << (order == PixelFormat::Bgra));
+                Bytes file = pngOf({37, 50}, c.format);
+                const auto whole = decodePicture(file, order);
+                const auto plain = decodePicture(file);
+                ASSERT_TRUE(whole && plain);
+                EXPECT_EQ(whole->format, order);
+                const auto bands = PngBands::open(file, order);
+                ASSERT_TRUE(bands);
+                EXPECT_EQ(bands->size(), (PixelSize{37, 50}));
+                Bitmap joined{37, 0};
+                while (bands->hasMore()) {
+                    const auto band = bands->next(rows);
+                    ASSERT_TRUE(band);
+                    EXPECT_EQ(band->format, order);
+                    joined.height += band->height;
+                    joined.pixels.insert(joined.pixels.end(), band->pixels.begin(), band->pixels.end());
+                }
+                EXPECT_EQ(joined.pixels, whole->pixels);
+                EXPECT_FALSE(bands->next(rows));
+
+                // The same colours either way round.
+                for (int y = 0; y < 50; ++y) {
+                    for (int x = 0; x < 37; ++x) ASSERT_EQ(whole->pixelAt(x, y), plain->pixelAt(x, y)) << x << "," << y;
+                }
             }
-            EXPECT_EQ(joined.pixels, whole->pixels);
-            EXPECT_FALSE(bands->next(rows));
         }
     }
 }

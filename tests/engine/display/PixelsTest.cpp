@@ -103,6 +103,40 @@ TEST_F(PixelsTest, TexturesAreUprightTrimmedAndTinted) {
     EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
+TEST_F(PixelsTest, PicturesShowTheSameInEitherOrderAndInLongBatches) {
+    stage.smoothing = false;
+    const Bitmap redFirst = bitmapOf(2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
+    Bitmap blueFirst = redFirst;
+    blueFirst.format = PixelFormat::Bgra;
+    for (std::size_t at = 0; at < blueFirst.pixels.size(); at += 4)
+        std::swap(blueFirst.pixels[at], blueFirst.pixels[at + 2]);
+    const Texture sheets[] = {Texture(redFirst, 0.2), Texture(blueFirst, 0.2)};
+    // Forty quads of each picture are one batch, more than a draw call of the software renderer holds.
+    const auto place = [](int sheet, int index) {
+        return Point{10.0 * (index % 10), 50.0 * sheet + 10.0 * (index / 10)};
+    };
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        for (int index = 0; index < 40; ++index) {
+            auto& image = stage.add<Image>(sheets[sheet]);
+            image.x = place(sheet, index).x;
+            image.y = place(sheet, index).y;
+        }
+    }
+    draw();
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        for (int index = 0; index < 40; ++index) {
+            SCOPED_TRACE(testing::Message() << "picture " << sheet << ", quad " << index);
+            const auto [x, y] = place(sheet, index);
+            const int left = static_cast<int>(x) + 2;
+            const int top = static_cast<int>(y) + 2;
+            EXPECT_TRUE(shows(left, top, 0xFF0000));
+            EXPECT_TRUE(shows(left + 5, top, 0x00FF00));
+            EXPECT_TRUE(shows(left, top + 5, 0x0000FF));
+            EXPECT_TRUE(shows(left + 5, top + 5, 0xFFFFFF));
+        }
+    }
+}
+
 TEST_F(PixelsTest, NineSliceKeepsItsCorners) {
     stage.smoothing = false;
     const Texture skin(bitmapOf(3, {0xFF0000, 0x00FF00, 0, 0, 0xFFFFFF, 0, 0, 0, 0x0000FF}), 0.2);
