@@ -66,6 +66,11 @@ void Canvas::fill(const Rect& area, Color color) {
 
 void Canvas::add(const DrawList::Quad& quad) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) _vertices.push_back(quad.corners[corner]);
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    _upright = _upright && topLeft.y == topRight.y && topRight.x == bottomRight.x && bottomRight.y == bottomLeft.y &&
+               bottomLeft.x == topLeft.x && topLeft.u == bottomLeft.u && topRight.u == bottomRight.u &&
+               topLeft.v == topRight.v && bottomLeft.v == bottomRight.v && topLeft.tint == topRight.tint &&
+               topLeft.tint == bottomRight.tint && topLeft.tint == bottomLeft.tint;
 }
 
 void Canvas::add(const Surface& source, Point offset) {
@@ -89,6 +94,12 @@ void Canvas::draw(const Brush& brush) {
     glVertexAttribPointer(POSITION_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
     glVertexAttribPointer(UV_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
     glVertexAttribPointer(TINT_ATTRIBUTE, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, first.tint.data());
+    // The software renderer draws a tile on its fast path only if all that is drawn there is upright rectangles: quads
+    // of other shapes are handed to it apart, so that they spoil only the tiles of their own.
+    if (GlContext::current().quadsPerDraw > 0 && std::exchange(_drewUpright, _upright) != _upright && _drawCalls > 0) {
+        glFlush();
+    }
+    _upright = true;
     const auto count = static_cast<GLsizei>(_vertices.size());
     const int most = GlContext::current().quadsPerDraw;
     const GLsizei step = most > 0 ? 6 * most : count;
