@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -42,21 +43,34 @@ GLenum pixelOrder() {
     return GlContext::current().bgra ? GL_BGRA_EXT : GL_RGBA;
 }
 
-/// The pixels in the context's order: as they are, or red and blue swapped into a buffer kept for the next time.
-/// Pictures from files are decoded in that order; this is for the few that are made otherwise.
-const std::uint8_t* inPixelOrder(const Bitmap& bitmap) {
-    if ((bitmap.format == PixelFormat::Bgra) == GlContext::current().bgra) return bitmap.pixels.data();
-    static std::vector<std::uint8_t> swapped;
-    swapped.resize(bitmap.pixels.size());
-    const std::uint8_t* from = bitmap.pixels.data();
-    std::uint8_t* to = swapped.data();
-    for (std::size_t i = 0; i + 3 < swapped.size(); i += 4) {
-        to[i] = from[i + 2];
-        to[i + 1] = from[i + 1];
-        to[i + 2] = from[i];
-        to[i + 3] = from[i + 3];
+bool inPixelOrder(const Bitmap& bitmap) {
+    return (bitmap.format == PixelFormat::Bgra) == GlContext::current().bgra;
+}
+
+/// Rows of the bound texture from `top` down. Pictures from files are decoded in the context's order; the few that are
+/// made otherwise have red and blue swapped on the way, a band at a time, so that no second copy of them is kept.
+void sendRows(int top, const Bitmap& rows) {
+    if (inPixelOrder(rows)) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, pixelOrder(), GL_UNSIGNED_BYTE,
+                        rows.pixels.data());
+        return;
     }
-    return swapped.data();
+    constexpr std::size_t BAND_BYTES = 256 << 10;
+    static std::vector<std::uint8_t> band;
+    const std::size_t rowBytes = std::size_t{4} * rows.width;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
+    for (int row = 0; row < rows.height; row += bandRows) {
+        const int count = std::min(bandRows, rows.height - row);
+        band.resize(rowBytes * count);
+        const std::uint8_t* from = &rows.pixels[rowBytes * row];
+        for (std::size_t i = 0; i < band.size(); i += 4) {
+            band[i] = from[i + 2];
+            band[i + 1] = from[i + 1];
+            band[i + 2] = from[i];
+            band[i + 3] = from[i + 3];
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top + row, rows.width, count, pixelOrder(), GL_UNSIGNED_BYTE, band.data());
+    }
 }
 
 }  // namespace
@@ -89,8 +103,10 @@ void GlTexture::upload(const Bitmap& bitmap) {
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, astcFormat({bitmap.blockWidth, bitmap.blockHeight}), bitmap.width,
                                bitmap.height, 0, static_cast<GLsizei>(bitmap.pixels.size()), bitmap.pixels.data());
     } else {
+        const bool asItIs = inPixelOrder(bitmap);
         glTexImage2D(GL_TEXTURE_2D, 0, pixelOrder(), bitmap.width, bitmap.height, 0, pixelOrder(), GL_UNSIGNED_BYTE,
-                     inPixelOrder(bitmap));
+                     asItIs ? bitmap.pixels.data() : nullptr);
+        if (!asItIs) sendRows(0, bitmap);
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         logError("The GPU refused a texture of {}x{} (GL error {:#x})", bitmap.width, bitmap.height, error);
@@ -106,8 +122,7 @@ void GlTexture::reserve(PixelSize size) {
 void GlTexture::uploadRows(int top, const Bitmap& rows) {
     glGetError();
     glBindTexture(GL_TEXTURE_2D, _name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, pixelOrder(), GL_UNSIGNED_BYTE,
-                    inPixelOrder(rows));
+    sendRows(top, rows);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         logError("The GPU refused rows {} to {} of a texture of {}x{} (GL error {:#x})", top, top + rows.height,
                  _size.width, _size.height, error);
