@@ -50,18 +50,26 @@ struct AssetManager::Object {
 };
 
 /// One file on its way. A worker fills in one of the three results; the game's thread takes it from there. A PNG comes
-/// in bands: each worker's job reads one into `bitmap`, and the game's thread adds it to `texture`.
+/// in bands: each worker's job reads one into `bitmap`, and the game's thread adds it to `texture`. The worker also
+/// learns from a large picture's bands where it can be seen, and after the last one works out its pieces, so that the
+/// game's thread only sends the rows to the GPU. Between jobs only the game's thread touches the file.
 struct AssetManager::File {
     std::string path;
     PixelFormat order = PixelFormat::Rgba;  ///< Of the pixels that it is decoded into.
     std::optional<Bitmap> bitmap;
     std::unique_ptr<PngBands> bands;
+    std::unique_ptr<Coverage> coverage;  ///< Of the rows read so far, for a picture large enough to pay for it.
+    std::vector<Rect> regionAreas;  ///< Of the picture's atlas, whose pieces are worked out with the picture's own.
+    bool regionsMayFollow = false;  ///< A descriptor still on its way may name the picture: its coverage is kept.
+    KnownPieces pieces;             ///< Worked out once the last row is in.
     std::optional<BandedTexture> texture;
     std::optional<AtlasDescriptor> descriptor;
     std::unique_ptr<Object> object;
     std::size_t bytesOnTheWay = 0;  ///< What it counts for against `BYTES_ON_THE_WAY` while a worker has it.
+    bool arrived = false;           ///< Its worker's results may be read: it is a descriptor or a data file that came.
 
     bool isPicture() const { return !path.ends_with(".xml") && !path.ends_with(".json"); }
+    bool isDescriptor() const { return path.ends_with(".xml"); }
 
     void read(const Host& host, bool wantPixels) {
         if (path.ends_with(".xml")) {
@@ -73,6 +81,7 @@ struct AssetManager::File {
         } else if (auto bytes = host.readAsset(path)) {
             bands = PngBands::open(*bytes, order);
             if (bands) {
+                if (Coverage::isWorthIt(bands->size())) coverage = std::make_unique<Coverage>(bands->size());
                 readBand();
             } else {
                 bitmap = decodePicture(*bytes, order);
@@ -84,7 +93,16 @@ struct AssetManager::File {
     void readBand() {
         const std::size_t rowBytes = Bitmap{.width = bands->size().width, .height = 1}.byteCount();
         bitmap = bands->next(static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes)));
-        if (!bitmap) bands.reset();
+        if (!bitmap) {
+            bands.reset();
+            coverage.reset();
+            return;
+        }
+        if (!coverage) return;
+        coverage->addRows(*bitmap);
+        if (bands->hasMore()) return;
+        pieces = coverage->workOut(regionAreas);
+        if (!regionsMayFollow) coverage.reset();
     }
 };
 
@@ -141,6 +159,7 @@ void AssetManager::sendWaitingPictures() {
         const auto& file = next.file;
         if (!alive) continue;
         _bytesOnTheWay += file->bytesOnTheWay = BAND_BYTES;
+        findRegions(*alive, *file);
         if (file->bands) {
             send(alive, file, [file] { file->readBand(); });
         } else {
@@ -149,10 +168,27 @@ void AssetManager::sendWaitingPictures() {
     }
 }
 
+void AssetManager::findRegions(const Load& load, File& picture) {
+    picture.regionAreas.clear();
+    picture.regionsMayFollow = false;
+    const std::string_view name = baseName(picture.path);
+    for (const auto& file : load.files) {
+        if (!file->isDescriptor()) continue;
+        if (!file->arrived) {
+            picture.regionsMayFollow = true;
+        } else if (file->descriptor && baseName(file->descriptor->imagePath) == name) {
+            for (const auto& [entryName, region] : file->descriptor->entries) {
+                if (!region.opaque) picture.regionAreas.push_back(region.area);
+            }
+        }
+    }
+}
+
 void AssetManager::arrived(const std::shared_ptr<Load>& running, const std::shared_ptr<File>& arriving) {
     Load& load = *running;
     File& file = *arriving;
     _bytesOnTheWay -= std::exchange(file.bytesOnTheWay, 0);
+    file.arrived = !file.isPicture();
     if (file.bitmap && file.bands) {
         addBand(running, arriving);
     } else if (file.bitmap) {
@@ -161,6 +197,7 @@ void AssetManager::arrived(const std::shared_ptr<Load>& running, const std::shar
         fileEnded(load);
     } else {
         file.texture.reset();
+        file.coverage.reset();
         if (!file.descriptor && !file.object) logError("{} is missing or damaged; skipped", file.path);
         fileEnded(load);
     }
@@ -173,7 +210,8 @@ void AssetManager::addBand(const std::shared_ptr<Load>& running, const std::shar
     if (!file.texture) file.texture.emplace(file.bands->size(), reloader(file.path));
     file.texture->add(*std::exchange(file.bitmap, std::nullopt));
     if (file.texture->isComplete()) {
-        load.pictures[std::string(baseName(file.path))] = file.texture->finish(_scaleFactor);
+        load.pictures[std::string(baseName(file.path))] =
+            file.texture->finish(_scaleFactor, std::move(file.pieces), std::move(file.coverage));
         file.texture.reset();
         file.bands.reset();
         fileEnded(load);

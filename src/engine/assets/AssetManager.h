@@ -85,6 +85,8 @@ private:
 
     void send(const std::shared_ptr<Load>& load, const std::shared_ptr<File>& file, std::function<void()> work);
     void sendWaitingPictures();
+    /// Which regions of its atlas a picture's worker is to work out the pieces of, with the picture's own.
+    static void findRegions(const Load& load, File& picture);
     void arrived(const std::shared_ptr<Load>& running, const std::shared_ptr<File>& arriving);
     void addBand(const std::shared_ptr<Load>& running, const std::shared_ptr<File>& arriving);
     void fileEnded(Load& load);

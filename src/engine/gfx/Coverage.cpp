@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/runtime/Convert.h"
 
@@ -35,6 +36,21 @@ Rect TexturePiece::of(const Rect& whole) const {
     return {x, y, whole.x + whole.width * right - x, whole.y + whole.height * bottom - y};
 }
 
+namespace {
+
+/// Orders areas so that an atlas's hundreds of regions are found quickly.
+auto keyOf(const Rect& area) {
+    return std::tuple(area.y, area.x, area.width, area.height);
+}
+
+}  // namespace
+
+const std::vector<TexturePiece>* KnownPieces::find(const Rect& area) const {
+    const auto found =
+        std::ranges::lower_bound(entries, keyOf(area), {}, [](const Entry& entry) { return keyOf(entry.area); });
+    return found == entries.end() || found->area != area ? nullptr : &found->pieces;
+}
+
 Coverage::Coverage(PixelSize size)
     : _size(size),
       _columns((size.width + CELL - 1) / CELL),
@@ -44,6 +60,15 @@ Coverage::Coverage(PixelSize size)
 
 bool Coverage::isWorthIt(PixelSize size) {
     return size.width >= LEAST_SIDE && size.height >= LEAST_SIDE;
+}
+
+KnownPieces Coverage::workOut(const std::vector<Rect>& areas) const {
+    KnownPieces known;
+    const Rect whole{0, 0, static_cast<double>(_size.width), static_cast<double>(_size.height)};
+    known.entries.push_back({whole, piecesOf(whole)});
+    for (const Rect& area : areas) known.entries.push_back({area, piecesOf(area)});
+    std::ranges::sort(known.entries, {}, [](const KnownPieces::Entry& entry) { return keyOf(entry.area); });
+    return known;
 }
 
 void Coverage::addRows(const Bitmap& rows) {

@@ -17,6 +17,20 @@ struct TexturePiece {
 
     /// The same share of `whole`.
     Rect of(const Rect& whole) const;
+
+    friend bool operator==(const TexturePiece&, const TexturePiece&) = default;
+};
+
+/// The pieces of some areas of a picture, worked out while it loads, so that drawing it needs no coverage.
+struct KnownPieces {
+    struct Entry {
+        Rect area;
+        std::vector<TexturePiece> pieces;
+    };
+    std::vector<Entry> entries;
+
+    /// Null if that area's pieces were not worked out.
+    const std::vector<TexturePiece>* find(const Rect& area) const;
 };
 
 /// Where a large picture can be seen and where it hides what lies under it, learnt from its rows as they arrive. A
@@ -39,6 +53,9 @@ public:
 
     /// About the memory of a picture's thousandth.
     static bool isWorthIt(PixelSize size);
+
+    /// The pieces of the whole picture and of each of `areas`, once every row is in.
+    KnownPieces workOut(const std::vector<Rect>& areas) const;
 
 private:
     enum Flag : std::uint8_t { SEEN = 1, CLOUDED = 2 };

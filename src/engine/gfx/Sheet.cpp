@@ -10,8 +10,19 @@ Sheet::Sheet(Bitmap bitmap, Texture::Reload reload)
     if (_waiting.hasPixels()) onGpu();
 }
 
-void Sheet::watchRows() {
-    if (Coverage::isWorthIt(_size)) _coverage = std::make_unique<Coverage>(_size);
+void Sheet::learn(KnownPieces known, std::unique_ptr<Coverage> coverage) {
+    _known = std::move(known);
+    _coverage = std::move(coverage);
+}
+
+std::vector<TexturePiece> Sheet::piecesOf(const Rect& area) const {
+    if (const auto* pieces = _known.find(area)) return *pieces;
+    return _coverage ? _coverage->piecesOf(area) : std::vector<TexturePiece>{};
+}
+
+void Sheet::forgetCoverage() {
+    _known = {};
+    _coverage.reset();
 }
 
 void Sheet::dispose() {
@@ -20,7 +31,7 @@ void Sheet::dispose() {
     _waiting = {};
     _reload = nullptr;
     _painter = nullptr;
-    _coverage.reset();
+    forgetCoverage();
 }
 
 GlTexture* Sheet::onGpu() {
@@ -33,7 +44,6 @@ GlTexture* Sheet::onGpu() {
 }
 
 void Sheet::receiveRows(int top, const Bitmap& rows) {
-    if (_coverage) _coverage->addRows(rows);
     if (top == 0 && GlContext::current().serial != 0) {
         _lastContext = GlContext::current().serial;
         _texture.reserve(_size);

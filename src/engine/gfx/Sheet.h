@@ -31,11 +31,12 @@ public:
     /// picture is reloaded whole when it is first drawn.
     void receiveRows(int top, const Bitmap& rows);
 
-    /// Learns from the rows to come where the picture can be seen, if it is large enough to pay for it.
-    void watchRows();
-    /// What the rows have shown; null if they were not watched, or once it is forgotten.
-    const Coverage* coverage() const { return _coverage.get(); }
-    void forgetCoverage() { _coverage.reset(); }
+    /// What a loader learnt of where the picture can be seen: the pieces it has worked out, and the coverage for any
+    /// other area, if it is still needed.
+    void learn(KnownPieces known, std::unique_ptr<Coverage> coverage);
+    /// The pieces of `area`, in pixels; none if they were not learnt, or once they are forgotten.
+    std::vector<TexturePiece> piecesOf(const Rect& area) const;
+    void forgetCoverage();
 
     /// A painted sheet's painter, once in each context; the caller then paints `target`.
     const Texture::Painter* takePaintJob();
@@ -48,6 +49,7 @@ private:
     Bitmap _waiting;  ///< Only until there is a renderer.
     Texture::Reload _reload;
     Texture::Painter _painter;
+    KnownPieces _known;
     std::unique_ptr<Coverage> _coverage;
     GlTexture _texture;
     int _lastContext = 0;

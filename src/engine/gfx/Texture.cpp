@@ -20,8 +20,8 @@ Texture::Texture(std::shared_ptr<Sheet> sheet, double scale, bool opaque) {
     const double width = sheet->size().width / scale;
     const double height = sheet->size().height / scale;
     std::vector<TexturePiece> pieces;
-    if (const Coverage* coverage = sheet->coverage(); coverage && !opaque) {
-        pieces = coverage->piecesOf(
+    if (!opaque) {
+        pieces = sheet->piecesOf(
             {0, 0, static_cast<double>(sheet->size().width), static_cast<double>(sheet->size().height)});
     }
     _placement = std::make_shared<Placement>(Placement{.sheet = std::move(sheet),
@@ -50,7 +50,6 @@ Texture Texture::region(const TextureRegion& region) const {
     const double pixelsPerUnit = _placement->scale * region.resolution;
 
     const bool opaque = region.opaque || _placement->opaque;
-    const Coverage* coverage = _placement->sheet->coverage();
     Texture piece;
     piece._placement = std::make_shared<Placement>(Placement{
         .sheet = _placement->sheet,
@@ -61,14 +60,12 @@ Texture Texture::region(const TextureRegion& region) const {
         .scale = _placement->scale,
         .opaque = opaque,
         .alwaysSmooth = region.resolution != 1,
-        .pieces = coverage && !opaque ? coverage->piecesOf(area) : std::vector<TexturePiece>{}});
+        .pieces = opaque ? std::vector<TexturePiece>{} : _placement->sheet->piecesOf(area)});
     return piece;
 }
 
 BandedTexture::BandedTexture(PixelSize size, Texture::Reload reload)
-    : _size(size), _sheet(std::make_shared<Sheet>(Bitmap{size.width, size.height}, std::move(reload))) {
-    _sheet->watchRows();
-}
+    : _size(size), _sheet(std::make_shared<Sheet>(Bitmap{size.width, size.height}, std::move(reload))) {}
 
 void BandedTexture::add(const Bitmap& rows) {
     _sheet->receiveRows(_rows, rows);
@@ -76,7 +73,8 @@ void BandedTexture::add(const Bitmap& rows) {
     _opaque = _opaque && rows.opaque;
 }
 
-Texture BandedTexture::finish(double scale) const {
+Texture BandedTexture::finish(double scale, KnownPieces known, std::unique_ptr<Coverage> coverage) const {
+    _sheet->learn(std::move(known), std::move(coverage));
     return {_sheet, scale, _opaque};
 }
 

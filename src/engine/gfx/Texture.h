@@ -89,8 +89,9 @@ public:
     void add(const Bitmap& rows);
     bool isComplete() const { return _rows >= _size.height; }
 
-    /// Shown at its size in pixels divided by `scale`.
-    Texture finish(double scale) const;
+    /// Shown at its size in pixels divided by `scale`, and drawn as the pieces that the loader worked out from its
+    /// rows: those `known`, and any other that the rows' `coverage` gives until it is forgotten.
+    Texture finish(double scale, KnownPieces known = {}, std::unique_ptr<Coverage> coverage = {}) const;
 
 private:
     PixelSize _size;

@@ -4,6 +4,9 @@
 
 #include <png.h>
 
+#include <functional>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/PictureFile.h"
@@ -48,6 +51,24 @@ Bytes pngOf(PixelSize size, png_uint_32 format) {
             if (colour) pixels.insert(pixels.end(), {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y)});
             if (alpha) pixels.push_back(static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : (x * 7 + y) % 256));
         }
+    }
+    png_alloc_size_t bytes = 0;
+    png_image_write_get_memory_size(image, bytes, 0, pixels.data(), 0, nullptr);
+    Bytes file(bytes);
+    png_image_write_to_memory(&image, file.data(), &bytes, 0, pixels.data(), 0, nullptr);
+    file.resize(bytes);
+    return file;
+}
+
+/// An RGBA PNG of `size` whose alpha `alphaAt` gives.
+Bytes pngWithAlpha(PixelSize size, const std::function<std::uint8_t(int x, int y)>& alphaAt) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    image.width = static_cast<png_uint_32>(size.width);
+    image.height = static_cast<png_uint_32>(size.height);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) pixels.insert(pixels.end(), {90, 160, 40, alphaAt(x, y)});
     }
     png_alloc_size_t bytes = 0;
     png_image_write_get_memory_size(image, bytes, 0, pixels.data(), 0, nullptr);
@@ -238,6 +259,60 @@ TEST(AssetManagerBands, ALargePictureArrivesOverFramesAndACutOneIsSkipped) {
             const std::uint32_t stored = expected->pixelAt(1000 + x, top + y) & 0xFFFFFF;
             EXPECT_EQ(shown.pixelAt(x, y) & 0xFFFFFF, stored) << x << "," << y;
         }
+    }
+}
+
+/// The loader works out a large picture's pieces, and those of its atlas's regions, as the same pieces that its whole
+/// coverage gives; and it lets go of the coverage when its load ends.
+TEST(AssetManagerBands, AnAtlasIsCutIntoThePiecesOfItsCoverage) {
+    TestHost host{{.graphics = true}};
+    Runtime runtime{host};
+    // A trunk and a ground, solid, with a soft blob between them on an empty field.
+    const auto scenery = [](int x, int y) -> std::uint8_t {
+        if (y >= 800 || (x >= 200 && x < 400 && y >= 100)) return 255;
+        if (x >= 600 && x < 900 && y >= 300 && y < 500) return 120;
+        return 0;
+    };
+    constexpr std::string_view REGIONS = R"(
+        <SubTexture name="trunk" x="150" y="50" width="300" height="974"/>
+        <SubTexture name="blob" x="550" y="250" width="420" height="300"/>
+        <SubTexture name="ground" x="0" y="780" width="1024" height="244" opaque="true"/>
+        <SubTexture name="edge" x="0" y="0" width="1024" height="1024"/></TextureAtlas>)";
+    struct Case {
+        const char* name;
+        PixelSize size;  // Four megabytes come in two bands, by when the descriptor has come; a small one in one.
+    };
+    for (const Case c : {Case{"large", {1024, 1024}}, Case{"small", {1024, 512}}}) {
+        SCOPED_TRACE(c.name);
+        const Bytes picture = pngWithAlpha(c.size, scenery);
+        host.putAsset(fmt::format("assets/images/{}.png", c.name), picture);
+        host.putAsset(fmt::format("assets/images/{}.xml", c.name),
+                      fmt::format(R"(<TextureAtlas imagePath="{}.png">{})", c.name, REGIONS));
+        AssetManager assets(host, 1, false);
+        assets.enqueue(fmt::format("assets/images/{}.png", c.name));
+        assets.enqueue(fmt::format("assets/images/{}.xml", c.name));
+        assets.loadQueue([](double) {});
+        for (int frames = 0; assets.isLoading() && frames < 10; ++frames) runtime.step();
+        ASSERT_FALSE(assets.isLoading());
+
+        Coverage coverage(c.size);
+        coverage.addRows(*decodePicture(picture));
+        const TextureAtlas* atlas = assets.getTextureAtlas(c.name);
+        ASSERT_TRUE(atlas);
+        const Rect whole{0, 0, static_cast<double>(c.size.width), static_cast<double>(c.size.height)};
+        EXPECT_EQ(atlas->picture().placement()->pieces, coverage.piecesOf(whole));
+        for (const char* name : {"trunk", "blob", "edge"}) {
+            const Texture region = atlas->texture(name);
+            const Rect area = region.placement()->source;
+            const std::vector<TexturePiece> expected =
+                coverage.piecesOf({area.x * c.size.width, area.y * c.size.height, area.width * c.size.width,
+                                   area.height * c.size.height});
+            EXPECT_FALSE(expected.empty()) << name;
+            EXPECT_EQ(region.placement()->pieces, expected) << name;
+        }
+        EXPECT_TRUE(atlas->texture("ground").placement()->pieces.empty()) << "an opaque region is drawn whole";
+        EXPECT_TRUE(atlas->picture().region({.area = {150, 50, 300, 974}}).placement()->pieces.empty())
+            << "the coverage is let go when the load ends";
     }
 }
 

@@ -126,7 +126,7 @@ TEST(CoverageTest, APictureIsDrawnWholeUnlessPiecesSaveSomething) {
 TEST(CoverageTest, ALargePictureIsDrawnAsItsPiecesAndASmallOneWhole) {
     BandedTexture banded({256, 256}, {});
     banded.add(rowsOf(256, 0, 256, forest));
-    const Texture picture = banded.finish(1);
+    const Texture picture = banded.finish(1, coverageOf({256, 256}, forest).workOut({}));
     const std::vector<TexturePiece>& pieces = picture.placement()->pieces;
     ASSERT_FALSE(pieces.empty());
 
