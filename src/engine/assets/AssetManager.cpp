@@ -58,6 +58,8 @@ struct AssetManager::File {
     PixelFormat order = PixelFormat::Rgba;  ///< Of the pixels that it is decoded into.
     std::optional<Bitmap> bitmap;
     std::unique_ptr<PngBands> bands;
+    std::vector<std::uint8_t>
+        spare;  ///< The pixels of the band last sent to the GPU, for the next band to be read into.
     std::unique_ptr<Coverage> coverage;  ///< Of the rows read so far, for a picture large enough to pay for it.
     std::vector<Rect> regionAreas;  ///< Of the picture's atlas, whose pieces are worked out with the picture's own.
     bool regionsMayFollow = false;  ///< A descriptor still on its way may name the picture: its coverage is kept.
@@ -92,7 +94,7 @@ struct AssetManager::File {
     /// Leaves `bitmap` empty, and lets go of the file, if it turns out to be damaged.
     void readBand() {
         const std::size_t rowBytes = Bitmap{.width = bands->size().width, .height = 1}.byteCount();
-        bitmap = bands->next(static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes)));
+        bitmap = bands->next(static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes)), std::move(spare));
         if (!bitmap) {
             bands.reset();
             coverage.reset();
@@ -208,7 +210,8 @@ void AssetManager::addBand(const std::shared_ptr<Load>& running, const std::shar
     Load& load = *running;
     File& file = *arriving;
     if (!file.texture) file.texture.emplace(file.bands->size(), reloader(file.path));
-    file.texture->add(*std::exchange(file.bitmap, std::nullopt));
+    Bitmap band = *std::exchange(file.bitmap, std::nullopt);
+    file.texture->add(band);
     if (file.texture->isComplete()) {
         load.pictures[std::string(baseName(file.path))] =
             file.texture->finish(_scaleFactor, std::move(file.pieces), std::move(file.coverage));
@@ -217,7 +220,9 @@ void AssetManager::addBand(const std::shared_ptr<Load>& running, const std::shar
         fileEnded(load);
         return;
     }
-    // Before any picture that has not begun: each one under way holds its whole file.
+    // Before any picture that has not begun: each one under way holds its whole file. Its band's memory goes back out
+    // with it, since mapping and clearing a new one takes a tenth of the reading.
+    file.spare = std::move(band.pixels);
     _waitingPictures.push_front({running, arriving});
 }
 

@@ -196,9 +196,12 @@ PngBands::PngBands(std::unique_ptr<Reader> reader, PixelSize size, PixelFormat o
 
 PngBands::~PngBands() = default;
 
-std::optional<Bitmap> PngBands::next(int rows) {
+std::optional<Bitmap> PngBands::next(int rows, std::vector<std::uint8_t> storage) {
     if (_reader->failed || !hasMore()) return std::nullopt;
-    Bitmap band{.width = _size.width, .height = std::clamp(rows, 1, _size.height - _rowsRead), .format = _order};
+    Bitmap band{.width = _size.width,
+                .height = std::clamp(rows, 1, _size.height - _rowsRead),
+                .pixels = std::move(storage),
+                .format = _order};
     band.pixels.resize(band.byteCount());
     png_structp png = _reader->png;
     std::uint8_t* const pixels = band.pixels.data();

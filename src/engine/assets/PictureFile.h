@@ -37,8 +37,9 @@ public:
     int rowsRead() const { return _rowsRead; }
     bool hasMore() const { return _rowsRead < _size.height; }
 
-    /// Up to `rows` further rows. Nothing if the file turns out to be damaged, and nothing from then on.
-    std::optional<Bitmap> next(int rows);
+    /// Up to `rows` further rows, in `storage` if it is given: the last band's pixels, whose memory need not be mapped
+    /// and cleared again. Nothing if the file turns out to be damaged, and nothing from then on.
+    std::optional<Bitmap> next(int rows, std::vector<std::uint8_t> storage = {});
 
 private:
     struct Reader;

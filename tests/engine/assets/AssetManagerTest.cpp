@@ -180,12 +180,15 @@ TEST(PictureFile, BandsHoldTheSamePixelsAsTheWholePicture) {
                 ASSERT_TRUE(bands);
                 EXPECT_EQ(bands->size(), (PixelSize{37, 50}));
                 Bitmap joined{37, 0};
+                // Each band is read into the last one's memory, at first that of another picture, of another size.
+                std::vector<std::uint8_t> spare(std::size_t{4} * 37 * 3 + 5, 0xAB);
                 while (bands->hasMore()) {
-                    const auto band = bands->next(rows);
+                    auto band = bands->next(rows, std::move(spare));
                     ASSERT_TRUE(band);
                     EXPECT_EQ(band->format, order);
                     joined.height += band->height;
                     joined.pixels.insert(joined.pixels.end(), band->pixels.begin(), band->pixels.end());
+                    spare = std::move(band->pixels);
                 }
                 EXPECT_EQ(joined.pixels, whole->pixels);
                 EXPECT_FALSE(bands->next(rows));
