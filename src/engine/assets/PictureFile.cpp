@@ -166,6 +166,9 @@ std::unique_ptr<PngBands> PngBands::open(std::vector<std::uint8_t>& file, PixelF
     if (!reader->info) return nullptr;
     reader->file = std::move(file);
     png_set_read_fn(reader->png, reader.get(), Reader::read);
+    // Every chunk's checksum is still checked, and it covers the compressed rows: checking them again once inflated
+    // would cost a twentieth of the reading.
+    png_set_option(reader->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 
     png_structp png = reader->png;
     png_infop info = reader->info;

@@ -214,6 +214,15 @@ TEST(PictureFile, ACutFileEndsItsBandsAndAnUnbandableOneIsLeftAlone) {
         EXPECT_LT(bands->rowsRead(), 64 + (size == whole.size() - 8 ? 1 : 0)) << size;
         EXPECT_FALSE(bands->next(16));
     }
+    // A byte changed among the compressed rows: the chunk's checksum finds it by the last band at the latest.
+    Bytes damaged = whole;
+    damaged[damaged.size() / 2] ^= 0x10;
+    const auto bands = PngBands::open(damaged);
+    ASSERT_TRUE(bands);
+    int rows = 0;
+    while (const auto band = bands->next(16)) rows += band->height;
+    EXPECT_LT(rows, 64);
+
     Bytes notPng = {'G', 'I', 'F', '8'};
     EXPECT_FALSE(PngBands::open(notPng));
     EXPECT_EQ(notPng.size(), 4U) << "a file that cannot be read in bands stays with its owner";
