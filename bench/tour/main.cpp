@@ -21,7 +21,7 @@ namespace zumlet {
 namespace {
 
 constexpr auto USAGE =
-    "usage: tour [low] title | memory | stages [N...] | whole-stages [N...] | screens\n"
+    "usage: tour [low] title | memory | stages [N...] | whole-stages [N...] | loads [N...] | screens\n"
     "  low: at low detail, as a player who chose it\n";
 
 // A sampled stage is shown for a quarter of a second in every six, and all through its closing fade.
@@ -30,6 +30,7 @@ constexpr double SAMPLE_PERIOD_SECONDS = 6;
 constexpr int CAMPAIGN_PASSES = 3;
 constexpr double TITLE_SECONDS = 5;
 constexpr double MENU_PAGE_SECONDS = 2;
+constexpr int LOADS_A_STAGE = 7;
 
 // Every page of the menu that the title screen reaches, in the order of its main page.
 constexpr const char* MENU_PAGES[] = {Menu::MAIN_SCREEN, "controllers", "Audio", "Graphics",        "help",
@@ -111,6 +112,26 @@ void measureStages(Driver& driver, const std::vector<int>& levels, bool whole) {
     }
 }
 
+/// Each stage loaded from the title screen several times over, as a player who starts it from the world menu: from
+/// the click to the stage's first frame, with the loading screen shown at the game's pace. The title screen frees the
+/// stage's pictures each time.
+void measureLoads(Driver& driver, const std::vector<int>& levels) {
+    fmt::print("| stage | median load ms | best | worst |\n|---|---|---|---|\n");
+    for (const int level : levels) {
+        std::vector<double> times;
+        for (int load = 0; load < LOADS_A_STAGE; ++load) {
+            const double asked = wallMilliseconds();
+            driver.showUntilStage(level);
+            times.push_back(wallMilliseconds() - asked);
+            driver.game().gotoTitleScreen();
+            driver.showUntilTitle();
+        }
+        std::ranges::sort(times);
+        fmt::print("| {} | {:.0f} | {:.0f} | {:.0f} |\n", level, times[times.size() / 2], times.front(), times.back());
+        std::fflush(stdout);
+    }
+}
+
 /// The title screen on its own, then each page of the menu over it, sliding in and standing.
 void measureScreens(Driver& driver) {
     fmt::print(
@@ -164,7 +185,8 @@ void measureMemory(Driver& driver) {
 }
 
 int tour(std::string_view mode, bool highDetail, std::vector<int> levels) {
-    if (mode != "title" && mode != "memory" && mode != "stages" && mode != "whole-stages" && mode != "screens") {
+    if (mode != "title" && mode != "memory" && mode != "stages" && mode != "whole-stages" && mode != "loads" &&
+        mode != "screens") {
         std::fputs(USAGE, stderr);
         return EXIT_FAILURE;
     }
@@ -181,6 +203,8 @@ int tour(std::string_view mode, bool highDetail, std::vector<int> levels) {
         measureMemory(driver);
     } else if (mode == "screens") {
         measureScreens(driver);
+    } else if (mode == "loads") {
+        measureLoads(driver, levels);
     } else {
         measureStages(driver, levels, mode == "whole-stages");
     }
