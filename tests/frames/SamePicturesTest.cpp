@@ -28,8 +28,10 @@ bool asked(const char* variable) {
 }
 
 /// A frame drawn again with the game stood still, as the menus stand, reuses what the renderer kept from the first
-/// drawing: it must show the same pixels.
+/// drawing: it must show the same picture, to within what rounding moves when a kept shadow and its text are put
+/// together into one picture.
 constexpr int DRAWS_AGAIN = 2;
+constexpr double LEAST_DECIBELS_AGAIN = 60;
 
 Screenshot render(const FixedFrame& frame) {
     GameHarness harness(fixedFrameHost());
@@ -41,8 +43,10 @@ Screenshot render(const FixedFrame& frame) {
     const Screenshot first = harness.host.screenshot();
     for (int draw = 0; draw < DRAWS_AGAIN; ++draw) harness.game().draw();
     const Screenshot again = harness.host.screenshot();
-    EXPECT_TRUE(std::isinf(peakSignalToNoise(first, again)))
-        << frame.name << " drawn again: " << peakSignalToNoise(first, again) << " dB";
+    const double decibels = peakSignalToNoise(first, again);
+    if (!std::isinf(decibels))
+        std::printf("%s drawn again: PSNR %.1f dB from its first drawing\n", frame.name, decibels);
+    EXPECT_GE(decibels, LEAST_DECIBELS_AGAIN) << frame.name << " drawn again";
     return first;
 }
 

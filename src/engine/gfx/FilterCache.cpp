@@ -68,12 +68,13 @@ FilterCache::Entry* FilterCache::entryOf(const Filter* filter) {
     return found == _entries.end() ? nullptr : found->get();
 }
 
-const FilterPass* FilterCache::find(const DrawList& list, int layer) {
+const FilterPass* FilterCache::find(const DrawList& list, int layer, Canvas& canvas) {
     _readable = _read.read(list, layer);
     _drawing = nullptr;
     Entry* entry = entryOf(list.layers()[layer].filter);
     if (!_readable || !entry || !entry->ready || entry->seen == _frame || !entry->content.sameAs(_read)) return nullptr;
     entry->seen = _frame;
+    entry->pass.compose(canvas, entry->pool);
     const Rect& bounds = list.layers()[layer].bounds;
     _moved = entry->pass.movedBy({bounds.x - entry->bounds.x, bounds.y - entry->bounds.y});
     return &_moved;

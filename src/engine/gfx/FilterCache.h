@@ -15,8 +15,9 @@ namespace zumlet {
 /// without it.
 class FilterCache {
 public:
-    /// The pass that the layer drew last time, moved to where it is now; null if it must be drawn again.
-    const FilterPass* find(const DrawList& list, int layer);
+    /// The pass that the layer drew last time, moved to where it is now; null if it must be drawn again. A pass that is
+    /// found for the first time is composed with `canvas`.
+    const FilterPass* find(const DrawList& list, int layer, Canvas& canvas);
 
     /// Where to draw and prepare a layer that `find` did not have: a pool of the layer's own if it is worth keeping,
     /// otherwise `shared`.

@@ -243,7 +243,7 @@ Rect FilterPass::solidArea(const Rect& opaque) const {
 
 FilterPass FilterPass::movedBy(Point offset) const {
     FilterPass moved = *this;
-    for (Surface* surface : {&moved._source, &moved._reduced}) {
+    for (Surface* surface : {&moved._source, &moved._reduced, &moved._composed}) {
         surface->area.x += offset.x;
         surface->area.y += offset.y;
     }
@@ -252,7 +252,26 @@ FilterPass FilterPass::movedBy(Point offset) const {
 }
 
 void FilterPass::show(Canvas& canvas, const Brush& brush) const {
+    // Laid over at full strength, the two pictures drawn together add up as they would one after the other.
+    if (_composed.texture && brush.tint == Brush().tint && brush.blendMode == BlendMode::Normal) {
+        Brush composed = brush;
+        composed.sampling = Sampling::Nearest;
+        return drawSurface(canvas, _composed, composed);
+    }
     std::visit([&](const auto& filter) { showKind(filter, canvas, brush); }, *_filter);
+}
+
+void FilterPass::compose(Canvas& canvas, SurfacePool& pool) {
+    if (_composed.texture ||
+        !(std::holds_alternative<DropShadowFilter>(*_filter) || std::holds_alternative<GlowFilter>(*_filter))) {
+        return;
+    }
+    // The shadow is smoothed as a show from its layer's batch is.
+    const Brush alone{.blendMode = BlendMode::Normal};
+    _composed = pool.lend(_source.area);
+    canvas.setSurface(_composed);
+    canvas.clear();
+    std::visit([&](const auto& filter) { showKind(filter, canvas, alone); }, *_filter);
 }
 
 void FilterPass::showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush brush) const {

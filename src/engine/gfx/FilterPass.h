@@ -20,6 +20,11 @@ public:
     /// `brush` brings the layer's tint, blend mode and clip.
     void show(Canvas& canvas, const Brush& brush) const;
 
+    /// For a pass that is shown again and again: a shadow or a glow and the picture over it, drawn together into a
+    /// surface of their own, so that `show` takes one plain draw where it lays them at full strength over what is
+    /// under.
+    void compose(Canvas& canvas, SurfacePool& pool);
+
     /// Where what `show` draws at full alpha is sure to be opaque, in whole pixels of the window, given where the
     /// layer's own picture is (`opaqueAreas`). Empty where the filter could let anything under it show through.
     Rect solidArea(const Rect& opaque) const;
@@ -42,7 +47,8 @@ private:
 
     const Filter* _filter = nullptr;
     Surface _source;
-    Surface _reduced;  ///< The source blurred, or one pixel to a cell.
+    Surface _reduced;   ///< The source blurred, or one pixel to a cell.
+    Surface _composed;  ///< What `show` draws, at full strength; none until `compose`.
     double _pixelsPerUnit = 1;
     std::span<const Rect> _solid;
 };

@@ -133,7 +133,7 @@ private:
             const DrawList::Layer& layer = list.layers()[index];
             if (!list.isShown(index)) continue;
             if ((_recolourings[index] = recolouringOf(list, index))) continue;
-            if (const FilterPass* pass = kept ? kept->find(list, index) : nullptr) {
+            if (const FilterPass* pass = kept ? kept->find(list, index, _canvas) : nullptr) {
                 _passes[index] = *pass;
             } else {
                 SurfacePool& pool = kept ? kept->poolFor(list, index, _pool) : _pool;
