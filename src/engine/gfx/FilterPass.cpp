@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/gfx/Sheet.h"
 
@@ -53,8 +54,9 @@ void addOutside(Canvas& canvas, const Surface& source, std::span<const Rect> sol
     }
 }
 
+/// `solidBrush`, if there is one, draws the solid parts in place of `brush`.
 void drawSurface(Canvas& canvas, const Surface& source, Brush brush, Point offset = {},
-                 std::span<const Rect> solid = {}) {
+                 std::span<const Rect> solid = {}, const Brush* solidBrush = nullptr) {
     brush.texture = source.texture;
     if (brush.shader == Shader::Texture) brush.shader = textureShaderFor(brush.tint);
     solid = solid.first(std::min(solid.size(), MOST_SOLID_PARTS));
@@ -63,7 +65,8 @@ void drawSurface(Canvas& canvas, const Surface& source, Brush brush, Point offse
         return canvas.draw(brush);
     }
     // Blending changes nothing where the picture is opaque, and without it the renderer can forget what lies under.
-    Brush unblended = brush;
+    Brush unblended = solidBrush ? *solidBrush : brush;
+    unblended.texture = source.texture;
     unblended.blendMode.reset();
     for (const Rect& part : solid) addPart(canvas, source, part);
     canvas.draw(unblended);
@@ -157,6 +160,22 @@ std::optional<Point> opaqueReach(const Filter& filter, double pixelsPerUnit) {
         return Point{};
     }
     return std::nullopt;
+}
+
+/// The weight of a channel in itself, beyond what it has in every channel, and the weights and offset that every
+/// channel has alike; none if the matrix is not of that kind.
+std::pair<std::optional<double>, std::array<double, 4>> channelWeights(const ColorMatrixFilter& colours) {
+    constexpr double SAME = 1e-6;
+    const auto& rows = colours.rows;
+    const double itself = rows[0][0] - rows[1][0];
+    std::array<double, 4> alike{rows[1][0], rows[0][1], rows[0][2], rows[0][3]};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < alike.size(); ++column) {
+            const double expected = alike[column] + (row == column ? itself : 0);
+            if (std::abs(rows[row][column] - expected) > SAME) return {std::nullopt, alike};
+        }
+    }
+    return {itself, alike};
 }
 
 }  // namespace
@@ -278,7 +297,14 @@ void FilterPass::showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush
     brush.shader = Shader::ColorMatrix;
     brush.sampling = Sampling::Nearest;
     setColourRows(brush, filter);
-    drawSurface(canvas, _source, brush, {}, _solid);
+    // Where the layer is opaque, its alpha needs no reckoning, and such a matrix needs one weighted sum, not three.
+    Brush solid = brush;
+    const auto [itself, weights] = channelWeights(filter);
+    if (itself) {
+        solid.shader = Shader::OpaqueColorMatrix;
+        solid.arguments = {vec4(*itself), vec4(weights[0], weights[1], weights[2], weights[3])};
+    }
+    drawSurface(canvas, _source, brush, {}, _solid, &solid);
 }
 
 void FilterPass::showKind(const BlurFilter&, Canvas& canvas, Brush brush) const {

@@ -81,6 +81,16 @@ const ColorMatrixFilter* recolouringOf(const DrawList& list, int index) {
     return colours;
 }
 
+/// Whether an opaque backdrop fills the layer, and nothing drawn over it cuts any of that away again: then all of it
+/// is opaque, however many pieces it is drawn in.
+bool staysFilled(const DrawList& list, int index) {
+    const DrawList::Layer& layer = list.layers()[index];
+    if (!layer.covered) return false;
+    return std::ranges::none_of(list.batches().subspan(layer.firstBatch), [index](const DrawList::Batch& batch) {
+        return batch.layer == index && batch.material.blendMode == BlendMode::Erase;
+    });
+}
+
 }  // namespace
 
 /// All that lives in one GL context.
@@ -155,7 +165,11 @@ private:
         const DrawList::Layer& layer = list.layers()[index];
         const DrawList::Batch& shown = list.batches()[layer.shownBy];
         if (shown.tint[3] != 255 || !laysOver(shown.material.blendMode)) return;
-        opaqueAreas(list, index, _boxes);
+        if (staysFilled(list, index)) {
+            _boxes.assign(1, layer.bounds);
+        } else {
+            opaqueAreas(list, index, _boxes);
+        }
         const std::size_t first = _solids.size();
         for (const Rect& opaque : _boxes) {
             const Rect solid = intersection(_passes[index].solidArea(opaque), shown.material.clip);

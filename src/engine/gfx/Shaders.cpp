@@ -77,6 +77,10 @@ std::string fragmentBody(Shader shader) {
             vec4 c = texture2D(picture, uv);
             vec3 rgb = vec3(dot(arguments[0], c), dot(arguments[1], c), dot(arguments[2], c));
             gl_FragColor = vec4(clamp(rgb, 0.0, c.a), c.a) * tint;)";
+        case Shader::OpaqueColorMatrix:
+            return R"(
+            vec3 c = texture2D(picture, uv).rgb;
+            gl_FragColor = vec4(c * arguments[0].x + (dot(c, arguments[1].rgb) + arguments[1].a), 1.0);)";
         case Shader::Blur:
             return R"(
             vec2 a = arguments[0].xy;

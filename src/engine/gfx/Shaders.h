@@ -17,6 +17,10 @@ enum class Shader {
     Silhouette,    ///< Arguments: {red, green, blue, strength}.
     Displacement,  ///< Arguments: {map scale u, v, map offset u, v}, {reach u, v}, {lowest u, v, highest u, v}.
     Scanline,      ///< Arguments: {lines per v}.
+    /// Recolours an opaque picture by a matrix that weighs each channel alike in every other, such as greying,
+    /// sharpening and brightening make: {weight of a channel in itself}, {weights of red, green and blue, offset}. The
+    /// target cuts the colours at black and white.
+    OpaqueColorMatrix,
     // The first five again, recoloured as `ColorMatrix` does, with its arguments: a layer that only changes colours
     // is drawn straight into its parent that way, in place of a pass of its own.
     TextureRecoloured,

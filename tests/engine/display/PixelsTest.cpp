@@ -236,6 +236,87 @@ TEST_F(PixelsTest, AColorMatrixThatCutsColoursAtBlackRecoloursTheBlendNotEachQua
     EXPECT_TRUE(shows(5, 5, 0x000000));
 }
 
+/// The closing fade's colours at a level from 0 to -1, as the scenery sets them.
+ColorMatrixFilter fadeAt(double level) {
+    ColorMatrixFilter colours;
+    colours.adjustSaturation(level);
+    colours.adjustContrast(-level);
+    colours.adjustBrightness(level);
+    return colours;
+}
+
+/// A premultiplied colour, opaque unless `alpha` says otherwise, recoloured as a finished layer is.
+Color recolour(const ColorMatrixFilter& colours, std::array<double, 3> rgb, double alpha = 1) {
+    Color result = 0;
+    for (const auto& row : colours.rows) {
+        const double value = row[0] * rgb[0] + row[1] * rgb[1] + row[2] * rgb[2] + row[3] * alpha;
+        result = result << 8 | static_cast<Color>(std::lround(std::clamp(value, 0.0, alpha) * 255));
+    }
+    return result;
+}
+
+std::array<double, 3> channels(Color color) {
+    return {redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0};
+}
+
+TEST_F(PixelsTest, TheClosingFadeRecoloursThePictureThatEverythingBlendedIntoItMakes) {
+    // A backdrop that fills the stage; over it a half transparent quad, light added beyond white, and a cut-out.
+    constexpr Color BACKDROP = 0xC04040;
+    constexpr Color SEE_THROUGH = 0x20E0A0;
+    constexpr Color ADDED = 0x40FF40;
+    stage.color = 0x0000FF;
+    auto& scene = stage.add<Container>();
+    scene.add<Quad>(100, 100, BACKDROP);
+    auto& seeThrough = scene.add<Quad>(20, 20, SEE_THROUGH);
+    seeThrough.setPosition(20, 40);
+    seeThrough.alpha = 0.5;
+    auto& added = scene.add<Quad>(20, 20, ADDED);
+    added.setPosition(60, 40);
+    added.blendMode = BlendMode::Add;
+    auto& cut = scene.add<Quad>(20, 20, 0xFFFFFF);
+    cut.setPosition(40, 70);
+    cut.alpha = 0.5;
+    cut.blendMode = BlendMode::Erase;
+
+    const auto [red, green, blue] = channels(BACKDROP);
+    const auto [overRed, overGreen, overBlue] = channels(SEE_THROUGH);
+    const auto [addedRed, addedGreen, addedBlue] = channels(ADDED);
+    for (const bool cuts : {false, true}) {
+        cut.visible = cuts;
+        for (const double level : {-0.012, -0.25, -0.5, -1.0}) {
+            const ColorMatrixFilter& colours = scene.setFilter(fadeAt(level));
+            draw();
+            const auto message = testing::Message() << "at " << level << (cuts ? ", with a cut-out" : "");
+            EXPECT_TRUE(shows(5, 5, recolour(colours, {red, green, blue}))) << message;
+            EXPECT_TRUE(
+                shows(30, 50, recolour(colours, {(red + overRed) / 2, (green + overGreen) / 2, (blue + overBlue) / 2})))
+                << message;
+            EXPECT_TRUE(shows(70, 50,
+                              recolour(colours, {std::min(red + addedRed, 1.0), std::min(green + addedGreen, 1.0),
+                                                 std::min(blue + addedBlue, 1.0)})))
+                << message;
+            if (cuts) {
+                // Half of the stage's blue shows through the recoloured half that is left.
+                const Color left = recolour(colours, {red / 2, green / 2, blue / 2}, 0.5);
+                EXPECT_TRUE(shows(50, 80, left + 0x80)) << message;
+            }
+        }
+    }
+}
+
+TEST_F(PixelsTest, AnyColorMatrixRecoloursAStageThatItsBackdropFills) {
+    // Red and blue change places, and all is darkened past black: no weighing of every channel alike makes that.
+    auto& scene = stage.add<Container>();
+    scene.add<Quad>(100, 100, 0xC04010);
+    auto& light = scene.add<Quad>(20, 20, 0x2080F0);
+    light.setPosition(40, 40);
+    light.alpha = 0.5;
+    scene.setFilter(ColorMatrixFilter{.rows = {{{0, 0, 1, -0.25}, {0, 1, 0, -0.25}, {1, 0, 0, -0.25}}}});
+    draw();
+    EXPECT_TRUE(shows(5, 5, 0x000080));
+    EXPECT_TRUE(shows(50, 50, 0x402030));
+}
+
 TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
     auto& square = addSquare(0xFF0000);
     square.setFilter(BlurFilter{2});
