@@ -33,6 +33,8 @@ bool asked(const char* variable) {
 constexpr int DRAWS_AGAIN = 2;
 constexpr double LEAST_DECIBELS_AGAIN = 60;
 
+void saveComparison(const std::string& name, const Screenshot& expected, const Screenshot& actual);
+
 Screenshot render(const FixedFrame& frame) {
     GameHarness harness(fixedFrameHost());
     EXPECT_TRUE(playToFixedFrame(harness, frame));
@@ -47,6 +49,9 @@ Screenshot render(const FixedFrame& frame) {
     if (!std::isinf(decibels))
         std::printf("%s drawn again: PSNR %.1f dB from its first drawing\n", frame.name, decibels);
     EXPECT_GE(decibels, LEAST_DECIBELS_AGAIN) << frame.name << " drawn again";
+    if (decibels < LEAST_DECIBELS_AGAIN || asked("ZUMLET_SAVE_FRAMES")) {
+        saveComparison(std::string(frame.name) + "-again", first, again);
+    }
     return first;
 }
 
