@@ -338,12 +338,24 @@ void FilterPass::showKind(const DisplacementMapFilter& filter, Canvas& canvas, B
                            filter.map.height() * _pixelsPerUnit};
         const Transform toMap = mapping(toUv.apply(mapArea), {0, 0, 1, 1});
         const Rect inside = toUv.apply(Rect{area.x + 0.5, area.y + 0.5, area.width - 1, area.height - 1});
-        brush.shader = Shader::Displacement;
+        brush.shader = brush.tint == Brush().tint ? Shader::UntintedDisplacement : Shader::Displacement;
         brush.arguments = {vec4(toMap.a, toMap.d, toMap.tx, toMap.ty),
                            vec4(filter.scaleX * _pixelsPerUnit * toUv.a, filter.scaleY * _pixelsPerUnit * toUv.d),
                            vec4(inside.left(), inside.top(), inside.right(), inside.bottom())};
     }
-    drawSurface(canvas, _source, brush, {}, _solid);
+    // Where no read can reach beyond the picture's edges, nothing needs keeping inside them.
+    const Point reach = *opaqueReach(*_filter, _pixelsPerUnit);
+    const Rect& area = _source.area;
+    const Rect within{area.x + reach.x, area.y + reach.y, area.width - 2 * reach.x, area.height - 2 * reach.y};
+    std::array<Rect, MOST_SOLID_PARTS> parts;
+    std::size_t count = 0;
+    for (const Rect& part : _solid.first(std::min(_solid.size(), MOST_SOLID_PARTS))) {
+        const Rect inner = intersection(part, within);
+        if (inner.width > 0 && inner.height > 0) parts[count++] = inner;
+    }
+    Brush solid = brush;
+    if (brush.map) solid.shader = Shader::OpaqueDisplacement;
+    drawSurface(canvas, _source, brush, {}, std::span(parts).first(count), &solid);
 }
 
 void FilterPass::showKind(const PixelateFilter&, Canvas& canvas, Brush brush) const {

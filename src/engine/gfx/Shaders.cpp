@@ -91,6 +91,14 @@ std::string fragmentBody(Shader shader) {
             return R"(
             float alpha = min(texture2D(picture, uv).a * arguments[0].a, 1.0);
             gl_FragColor = vec4(arguments[0].rgb, 1.0) * alpha * tint;)";
+        case Shader::OpaqueDisplacement:
+            return R"(
+            float shift = texture2D(map, mapUv).r - 0.5;
+            gl_FragColor = texture2D(picture, uv + shift * arguments[1].xy);)";
+        case Shader::UntintedDisplacement:
+            return R"(
+            float shift = texture2D(map, mapUv).r - 0.5;
+            gl_FragColor = texture2D(picture, clamp(uv + shift * arguments[1].xy, arguments[2].xy, arguments[2].zw));)";
         case Shader::Displacement:
             return R"(
             float shift = texture2D(map, mapUv).r - 0.5;
@@ -156,7 +164,8 @@ Shaders::~Shaders() {
 
 Shaders::Program Shaders::build(Shader shader) {
     const GLuint name = glCreateProgram();
-    const bool mapped = shader == Shader::Displacement;
+    const bool mapped = shader == Shader::Displacement || shader == Shader::UntintedDisplacement ||
+                        shader == Shader::OpaqueDisplacement;
     attach(name, GL_VERTEX_SHADER, mapped ? MAP_VERTEX_SOURCE : VERTEX_SOURCE);
     std::string fragment = picturePrecision(shader);
     fragment += FRAGMENT_HEAD;

@@ -12,11 +12,14 @@ enum class Shader {
     TextureVertexTint,
     EvenTint,
     VertexTint,
-    ColorMatrix,   ///< Arguments: the three rows.
-    Blur,          ///< Arguments: {offset u, offset v}.
-    Silhouette,    ///< Arguments: {red, green, blue, strength}.
-    Displacement,  ///< Arguments: {map scale u, v, map offset u, v}, {reach u, v}, {lowest u, v, highest u, v}.
-    Scanline,      ///< Arguments: {lines per v}.
+    ColorMatrix,           ///< Arguments: the three rows.
+    Blur,                  ///< Arguments: {offset u, offset v}.
+    Silhouette,            ///< Arguments: {red, green, blue, strength}.
+    Displacement,          ///< Arguments: {map scale u, v, map offset u, v}, {reach u, v}, {lowest u, v, highest u, v}.
+    UntintedDisplacement,  ///< The same at full strength.
+    /// The same at full strength, where it is sure to read within the picture and its reads are opaque.
+    OpaqueDisplacement,
+    Scanline,  ///< Arguments: {lines per v}.
     /// Recolours an opaque picture by a matrix that weighs each channel alike in every other, such as greying,
     /// sharpening and brightening make: {weight of a channel in itself}, {weights of red, green and blue, offset}. The
     /// target cuts the colours at black and white.
