@@ -8,8 +8,10 @@
 namespace zumlet {
 namespace {
 
-/// Beyond this many quads a layer is taken to change from frame to frame, as a whole stage does under its fade, and is
-/// not compared.
+/// A layer that covers more of the viewport than this, as the water's or a whole stage's under its fade do, changes
+/// from frame to frame: it is drawn afresh, in surfaces that it shares with the other layers of the game. So is a layer
+/// of more quads than this, which would cost more to compare than keeping it is likely to save.
+constexpr double MOST_SHARE = 0.25;
 constexpr int MOST_QUADS = 1024;
 
 /// Corners that lie closer than this, in pixels, draw the same pixels.
@@ -24,6 +26,8 @@ bool samePlace(const DrawList::Vertex& first, const DrawList::Vertex& second) {
 
 bool FilterCache::Content::read(const DrawList& list, int index) {
     const DrawList::Layer& layer = list.layers()[index];
+    const Rect& viewport = list.viewport();
+    if (layer.bounds.width * layer.bounds.height > MOST_SHARE * viewport.width * viewport.height) return false;
     filter = *layer.filter;
     pixelsPerUnit = list.pixelsPerUnit();
     width = layer.bounds.width;

@@ -12,7 +12,7 @@ namespace zumlet {
 /// not drawn and blurred again. A layer is known by its filter, and its kept pass is shown again while it draws just
 /// what it drew last time: the same quads from the same pictures, relative to a corner that may have moved by whole
 /// pixels, through the same filter. Each layer keeps surfaces of its own, and lets go of them in the first frame
-/// without it.
+/// without it. A layer that covers much of the window is drawn afresh each frame, as before.
 class FilterCache {
 public:
     /// The pass that the layer drew last time, moved to where it is now; null if it must be drawn again. A pass that is

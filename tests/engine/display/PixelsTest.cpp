@@ -343,16 +343,16 @@ TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
 
 TEST_F(PixelsTest, AShadowThatStandsStillIsKeptUntilWhatItShowsChanges) {
     stage.color = 0xFFFFFF;
-    auto& square = addSquare(0xFF0000);
+    auto& square = stage.add<Quad>(10, 10, 0xFF0000);
+    square.setPosition(40, 40);
     square.setFilter(DropShadowFilter{.distance = 14});
     draw();
     const int drawnAfresh = renderer.drawCalls();
     draw();  // Standing still, the shadow and the square are put together once, and then shown as one picture.
     draw();
-    const int kept = renderer.drawCalls();
-    EXPECT_LT(kept, drawnAfresh);
-    EXPECT_TRUE(shows(59, 59, 0xFF0000));
-    EXPECT_TRUE(shows(64, 64, 0x808080));
+    EXPECT_LT(renderer.drawCalls(), drawnAfresh);
+    EXPECT_TRUE(shows(45, 45, 0xFF0000));
+    EXPECT_TRUE(shows(55, 55, 0x808080));
 
     struct Seen {
         int x, y;
@@ -369,17 +369,17 @@ TEST_F(PixelsTest, AShadowThatStandsStillIsKeptUntilWhatItShowsChanges) {
              Case{"moved by whole pixels",
                   [&] { square.x -= 10; },
                   false,
-                  {{45, 50, 0xFF0000}, {55, 62, grey}, {56, 44, 0xFFFFFF}}},
+                  {{35, 45, 0xFF0000}, {45, 55, grey}, {46, 44, 0xFFFFFF}}},
              Case{"moved by half a pixel",
                   [&] { square.y += 0.5; },
                   true,
-                  {{45, 50, 0xFF0000}, {55, 62, grey}, {56, 44, 0xFFFFFF}}},
-             Case{"recoloured", [&] { square.color = 0x0000FF; }, true, {{45, 50, 0x0000FF}, {55, 62, grey}}},
+                  {{35, 45, 0xFF0000}, {45, 55, grey}, {46, 44, 0xFFFFFF}}},
+             Case{"recoloured", [&] { square.color = 0x0000FF; }, true, {{35, 45, 0x0000FF}, {45, 55, grey}}},
              Case{"its filter changed",
                   [&] { square.filter<DropShadowFilter>()->distance = 4; },
                   true,
-                  {{45, 50, 0x0000FF}, {55, 62, 0xFFFFFF}}},
-             Case{"left as it was", [] {}, false, {{45, 50, 0x0000FF}, {55, 62, 0xFFFFFF}}},
+                  {{35, 45, 0x0000FF}, {48, 58, 0xFFFFFF}}},
+             Case{"left as it was", [] {}, false, {{35, 45, 0x0000FF}, {48, 58, 0xFFFFFF}}},
          }) {
         make();
         draw();
