@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "engine/gfx/FilterCache.h"
 #include "engine/gfx/FilterPass.h"
@@ -33,6 +34,40 @@ Rect boxOf(const DrawList& list, const DrawList::Batch& batch) {
     left = std::floor(left);
     top = std::floor(top);
     return {left, top, std::ceil(right) - left, std::ceil(bottom) - top};
+}
+
+/// The whole pixels that a quad touches.
+Rect boxOf(const DrawList::Quad& quad) {
+    const auto& corners = quad.corners;
+    double left = corners[0].x, top = corners[0].y, right = left, bottom = top;
+    for (const auto& corner : corners) {
+        left = std::min<double>(left, corner.x);
+        top = std::min<double>(top, corner.y);
+        right = std::max<double>(right, corner.x);
+        bottom = std::max<double>(bottom, corner.y);
+    }
+    left = std::floor(left);
+    top = std::floor(top);
+    return {left, top, std::ceil(right) - left, std::ceil(bottom) - top};
+}
+
+/// The whole pixels whose centres an upright quad covers, which are those it paints; none for a turned one.
+Rect paintedBy(const DrawList::Quad& quad, const Rect& clip) {
+    constexpr double NUDGE = 1e-6;  // A centre on an edge may or may not be painted.
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
+        topRight.x != bottomRight.x) {
+        return {};
+    }
+    const Rect area = intersection({std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y),
+                                    std::abs(topRight.x - topLeft.x), std::abs(bottomLeft.y - topLeft.y)},
+                                   clip);
+    const double left = std::ceil(area.left() - 0.5 + NUDGE);
+    const double top = std::ceil(area.top() - 0.5 + NUDGE);
+    const double right = std::ceil(area.right() - 0.5 - NUDGE);
+    const double bottom = std::ceil(area.bottom() - 0.5 - NUDGE);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 Shader shaderFor(const DrawList::Batch& batch) {
@@ -188,9 +223,41 @@ private:
     }
 
     void drawLayer(const DrawList& list, int layer) {
+        const std::size_t outer = _covers.size();
+        const std::size_t outerFirst = std::exchange(_firstCover, outer);
+        findCovers(list, layer);
         for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
             if (batch.layer == layer) drawBatch(list, batch);
         }
+        _covers.resize(outer);
+        _firstCover = outerFirst;
+    }
+
+    /// The large opaque rectangles of a layer: a quad of an earlier batch that one of them hides whole is left out,
+    /// where the software renderer would forget it only in the tiles of 64 x 64 that the rectangle fills.
+    void findCovers(const DrawList& list, int layer) {
+        constexpr double SMALLEST_SIDE = 64;
+        constexpr std::size_t MOST_COVERS = 32;
+        for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
+            if (batch.layer != layer || !batch.material.opaque || batch.shownLayer != 0) continue;
+            // One whose picture has not arrived draws nothing, and so hides nothing.
+            if (batch.material.sheet && !batch.material.sheet->onGpu()) continue;
+            for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
+                const Rect area = paintedBy(list.quads()[quad], batch.material.clip);
+                if (area.width < SMALLEST_SIDE || area.height < SMALLEST_SIDE) continue;
+                if (_covers.size() - _firstCover == MOST_COVERS) return;
+                _covers.push_back({static_cast<int>(&batch - list.batches().data()), area});
+            }
+        }
+    }
+
+    bool isCovered(int batch, const DrawList::Quad& quad) const {
+        const Rect box = boxOf(quad);
+        return std::any_of(
+            _covers.begin() + static_cast<std::ptrdiff_t>(_firstCover), _covers.end(), [&](const Cover& cover) {
+                return cover.byBatch > batch && cover.area.left() <= box.left() && cover.area.top() <= box.top() &&
+                       cover.area.right() >= box.right() && cover.area.bottom() >= box.bottom();
+            });
     }
 
     void drawBatch(const DrawList& list, const DrawList::Batch& batch) {
@@ -223,7 +290,9 @@ private:
             if (material.opaque && &batch == &list.batches()[list.layers()[batch.layer].firstBatch]) _canvas.clear();
             return;
         }
-        for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) _canvas.add(list.quads()[quad]);
+        for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
+            if (!isCovered(index, list.quads()[quad])) _canvas.add(list.quads()[quad]);
+        }
         _canvas.draw(brush);
     }
 
@@ -232,6 +301,12 @@ private:
         drawLayer(list, layer);
         _recolouring = nullptr;
     }
+
+    /// What an opaque quad of a layer paints, and by which batch.
+    struct Cover {
+        int byBatch;
+        Rect area;
+    };
 
     /// An area of a layer that a later batch of it paints opaque.
     struct Hidden {
@@ -247,7 +322,9 @@ private:
     std::vector<const ColorMatrixFilter*> _recolourings;  ///< Of each layer drawn straight into its parent.
     const ColorMatrixFilter* _recolouring = nullptr;      ///< Of the layer being drawn that way.
     std::vector<Hidden> _hidden;
-    std::vector<Rect> _solids;                                         ///< Of the layers' shows.
+    std::vector<Cover> _covers;   ///< Of the layers being drawn, the innermost last.
+    std::size_t _firstCover = 0;  ///< The innermost layer's first.
+    std::vector<Rect> _solids;    ///< Of the layers' shows.
     std::vector<std::tuple<int, std::size_t, std::size_t>> _solidsOf;  ///< Layer, first and count.
     std::vector<Rect> _boxes;
     int _drawCalls = 0;

@@ -317,6 +317,32 @@ TEST_F(PixelsTest, AnyColorMatrixRecoloursAStageThatItsBackdropFills) {
     EXPECT_TRUE(shows(50, 50, 0x402030));
 }
 
+TEST_F(PixelsTest, AQuadIsLeftOutOnlyWhereALaterOpaqueOneHidesItWhole) {
+    stage.color = 0x000000;
+    auto& under = stage.add<Quad>(20, 20, 0xFF0000);
+    under.setPosition(20, 20);
+    auto& before = stage.add<Quad>(30, 30, 0x00FF00);
+    before.setPosition(70, 70);
+    auto& cover = stage.add<Quad>(70.4, 70.4, 0x0000FF);
+    cover.setPosition(10, 10);
+    auto& over = stage.add<Quad>(10, 10, 0xFFFF00);
+    over.setPosition(30, 30);
+    draw();
+    // The red lies wholly under the blue, and goes; the green only in part, and the yellow comes after it.
+    EXPECT_TRUE(shows(25, 25, 0x0000FF));
+    EXPECT_TRUE(shows(75, 75, 0x0000FF));
+    EXPECT_TRUE(shows(85, 85, 0x00FF00));
+    EXPECT_TRUE(shows(35, 35, 0xFFFF00));
+    EXPECT_EQ(renderer.drawCalls(), 3);
+
+    // Nor is a quad over a pixel whose centre the blue misses.
+    under.setPosition(70, 20);
+    under.setSize(11, 20);
+    draw();
+    EXPECT_TRUE(shows(80, 25, 0xFF0000));
+    EXPECT_EQ(renderer.drawCalls(), 4);
+}
+
 TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
     auto& square = addSquare(0xFF0000);
     square.setFilter(BlurFilter{2});
