@@ -67,8 +67,7 @@ void Canvas::fill(const Rect& area, Color color) {
 void Canvas::add(const DrawList::Quad& quad) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) _vertices.push_back(quad.corners[corner]);
     const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-    _upright = _upright && topLeft.y == topRight.y && topRight.x == bottomRight.x && bottomRight.y == bottomLeft.y &&
-               bottomLeft.x == topLeft.x && topLeft.u == bottomLeft.u && topRight.u == bottomRight.u &&
+    _upright = _upright && quad.uprightArea() && topLeft.u == bottomLeft.u && topRight.u == bottomRight.u &&
                topLeft.v == topRight.v && bottomLeft.v == bottomRight.v && topLeft.tint == topRight.tint &&
                topLeft.tint == bottomRight.tint && topLeft.tint == bottomLeft.tint;
 }

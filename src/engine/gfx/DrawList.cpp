@@ -50,6 +50,16 @@ DrawList::Quad DrawList::Quad::of(const Rect& area, const Transform& transform, 
              corner(area.left(), area.bottom(), source.left(), source.bottom())}};
 }
 
+std::optional<Rect> DrawList::Quad::uprightArea() const {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = corners;
+    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
+        topRight.x != bottomRight.x) {
+        return std::nullopt;
+    }
+    return Rect{std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y), std::abs(topRight.x - topLeft.x),
+                std::abs(bottomLeft.y - topLeft.y)};
+}
+
 void DrawList::begin(const Rect& viewport, double pixelsPerUnit) {
     _quads.clear();
     _batches.clear();

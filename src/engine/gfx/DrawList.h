@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
         int next = -1;                  ///< In its batch.
 
         static Quad of(const Rect& area, const Transform& transform, const Rect& source, Tint tint);
+
+        /// The area it covers if its corners make an upright rectangle, mirrored or not; none for a turned one.
+        std::optional<Rect> uprightArea() const;
     };
 
     /// What the quads of one draw call have in common.

@@ -102,17 +102,6 @@ constexpr std::size_t MOST_OPAQUE_QUADS = 64;
 /// An opaque area narrower than this, in pixels, is not worth a quad of its own.
 constexpr double SMALLEST_AREA = 16;
 
-/// The pixels whose centres lie inside, which are the pixels that a quad of that area paints.
-Rect pixelsInside(const Rect& area) {
-    constexpr double NUDGE = 1e-6;  // A centre on an edge may or may not be painted.
-    const double left = std::ceil(area.left() - 0.5 + NUDGE);
-    const double top = std::ceil(area.top() - 0.5 + NUDGE);
-    const double right = std::ceil(area.right() - 0.5 - NUDGE);
-    const double bottom = std::ceil(area.bottom() - 0.5 - NUDGE);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
-}
-
 bool near(double first, double second) {
     return std::abs(first - second) <= SEAM;
 }
@@ -135,16 +124,6 @@ std::optional<Rect> joined(const Rect& first, const Rect& second) {
                     std::max(first.bottom(), second.bottom()) - top};
     }
     return std::nullopt;
-}
-
-std::optional<Rect> uprightBox(const DrawList::Quad& quad) {
-    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
-        topRight.x != bottomRight.x) {
-        return std::nullopt;
-    }
-    return Rect{std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y), std::abs(topRight.x - topLeft.x),
-                std::abs(bottomLeft.y - topLeft.y)};
 }
 
 /// How far from the edge of the layer's own picture the filter reaches, to each side. Without a value, the filter
@@ -180,6 +159,16 @@ std::pair<std::optional<double>, std::array<double, 4>> channelWeights(const Col
 
 }  // namespace
 
+Rect pixelsInside(const Rect& area) {
+    constexpr double NUDGE = 1e-6;  // A centre on an edge may or may not be painted.
+    const double left = std::ceil(area.left() - 0.5 + NUDGE);
+    const double top = std::ceil(area.top() - 0.5 + NUDGE);
+    const double right = std::ceil(area.right() - 0.5 - NUDGE);
+    const double bottom = std::ceil(area.bottom() - 0.5 - NUDGE);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas) {
     areas.clear();
     for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
@@ -188,7 +177,7 @@ void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas) {
         if (batch.shownLayer != 0 || batch.material.blendMode == BlendMode::Erase) return areas.clear();
         if (!batch.material.opaque) continue;
         for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
-            const auto box = uprightBox(list.quads()[quad]);
+            const auto box = list.quads()[quad].uprightArea();
             if (!box) continue;
             if (areas.size() == MOST_OPAQUE_QUADS) return areas.clear();
             areas.push_back(intersection(*box, batch.material.clip));

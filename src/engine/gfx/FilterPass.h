@@ -57,6 +57,9 @@ private:
 /// too small to matter; none if the layer could make any of it transparent again.
 void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas);
 
+/// The whole pixels whose centres lie inside `area`, which are the pixels that a quad of that area paints.
+Rect pixelsInside(const Rect& area);
+
 /// What is left of `box` once `hidden` is taken from it, when that is a box; otherwise `box` itself.
 Rect uncovered(const Rect& box, const Rect& hidden);
 

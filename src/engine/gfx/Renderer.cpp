@@ -19,23 +19,6 @@ Rect areaOf(PixelSize size) {
     return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
 }
 
-/// The whole pixels that a batch's quads lie in.
-Rect boxOf(const DrawList& list, const DrawList::Batch& batch) {
-    const auto& first = list.quads()[batch.firstQuad].corners.front();
-    double left = first.x, top = first.y, right = first.x, bottom = first.y;
-    for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
-        for (const auto& corner : list.quads()[quad].corners) {
-            left = std::min<double>(left, corner.x);
-            top = std::min<double>(top, corner.y);
-            right = std::max<double>(right, corner.x);
-            bottom = std::max<double>(bottom, corner.y);
-        }
-    }
-    left = std::floor(left);
-    top = std::floor(top);
-    return {left, top, std::ceil(right) - left, std::ceil(bottom) - top};
-}
-
 /// The whole pixels that a quad touches.
 Rect boxOf(const DrawList::Quad& quad) {
     const auto& corners = quad.corners;
@@ -51,23 +34,19 @@ Rect boxOf(const DrawList::Quad& quad) {
     return {left, top, std::ceil(right) - left, std::ceil(bottom) - top};
 }
 
-/// The whole pixels whose centres an upright quad covers, which are those it paints; none for a turned one.
-Rect paintedBy(const DrawList::Quad& quad, const Rect& clip) {
-    constexpr double NUDGE = 1e-6;  // A centre on an edge may or may not be painted.
-    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-    if (topLeft.y != topRight.y || bottomLeft.y != bottomRight.y || topLeft.x != bottomLeft.x ||
-        topRight.x != bottomRight.x) {
-        return {};
+/// The whole pixels that a batch's quads lie in.
+Rect boxOf(const DrawList& list, const DrawList::Batch& batch) {
+    Rect box = boxOf(list.quads()[batch.firstQuad]);
+    for (int quad = list.quads()[batch.firstQuad].next; quad >= 0; quad = list.quads()[quad].next) {
+        box = united(box, boxOf(list.quads()[quad]));
     }
-    const Rect area = intersection({std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y),
-                                    std::abs(topRight.x - topLeft.x), std::abs(bottomLeft.y - topLeft.y)},
-                                   clip);
-    const double left = std::ceil(area.left() - 0.5 + NUDGE);
-    const double top = std::ceil(area.top() - 0.5 + NUDGE);
-    const double right = std::ceil(area.right() - 0.5 - NUDGE);
-    const double bottom = std::ceil(area.bottom() - 0.5 - NUDGE);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
+    return box;
+}
+
+/// The whole pixels that an upright quad paints; none for a turned one.
+Rect paintedBy(const DrawList::Quad& quad, const Rect& clip) {
+    const std::optional<Rect> area = quad.uprightArea();
+    return area ? pixelsInside(intersection(*area, clip)) : Rect{};
 }
 
 Shader shaderFor(const DrawList::Batch& batch) {
