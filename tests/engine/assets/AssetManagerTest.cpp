@@ -36,6 +36,16 @@ constexpr std::string_view DESCRIPTOR = R"(<TextureAtlas imagePath="bugs.png">
     <SubTexture name="fly_0001" x="1" y="0" width="3" height="2"/>
     <SubTexture name="fly_0000" x="0" y="0" width="1" height="2"/></TextureAtlas>)";
 
+/// The PNG file of `pixels`, laid out as `image` says.
+Bytes encoded(png_image image, const std::vector<std::uint8_t>& pixels) {
+    png_alloc_size_t bytes = 0;
+    png_image_write_get_memory_size(image, bytes, 0, pixels.data(), 0, nullptr);
+    Bytes file(bytes);
+    png_image_write_to_memory(&image, file.data(), &bytes, 0, pixels.data(), 0, nullptr);
+    file.resize(bytes);
+    return file;
+}
+
 /// A PNG of `size` whose pixels tell where they are, with the channels of `format` (a PNG_FORMAT_ of libpng's).
 Bytes pngOf(PixelSize size, png_uint_32 format) {
     png_image image{.version = PNG_IMAGE_VERSION};
@@ -52,12 +62,7 @@ Bytes pngOf(PixelSize size, png_uint_32 format) {
             if (alpha) pixels.push_back(static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : (x * 7 + y) % 256));
         }
     }
-    png_alloc_size_t bytes = 0;
-    png_image_write_get_memory_size(image, bytes, 0, pixels.data(), 0, nullptr);
-    Bytes file(bytes);
-    png_image_write_to_memory(&image, file.data(), &bytes, 0, pixels.data(), 0, nullptr);
-    file.resize(bytes);
-    return file;
+    return encoded(image, pixels);
 }
 
 /// An RGBA PNG of `size` whose alpha `alphaAt` gives.
@@ -70,12 +75,7 @@ Bytes pngWithAlpha(PixelSize size, const std::function<std::uint8_t(int x, int y
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) pixels.insert(pixels.end(), {90, 160, 40, alphaAt(x, y)});
     }
-    png_alloc_size_t bytes = 0;
-    png_image_write_get_memory_size(image, bytes, 0, pixels.data(), 0, nullptr);
-    Bytes file(bytes);
-    png_image_write_to_memory(&image, file.data(), &bytes, 0, pixels.data(), 0, nullptr);
-    file.resize(bytes);
-    return file;
+    return encoded(image, pixels);
 }
 
 class AssetManagerTest : public testing::Test {
