@@ -1,10 +1,15 @@
 #include "engine/sdl/Window.h"
 
 #include <GLES2/gl2.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
+#include <thread>
 
 #include "engine/runtime/Log.h"
 
@@ -13,11 +18,21 @@ namespace {
 
 constexpr PixelSize SMALLEST_WINDOW{320, 180};
 constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"};
+constexpr const char* SOFTWARE_RENDERER_THREADS = "LP_NUM_THREADS";
+constexpr int MOST_SOFTWARE_RENDERER_THREADS = 4;
 
 /// With no display SDL falls back on a driver that shows nothing, which only someone who asked for it can want.
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+int usableProcessors() {
+#ifdef __linux__
+    cpu_set_t usable;
+    if (sched_getaffinity(0, sizeof usable, &usable) == 0) return CPU_COUNT(&usable);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 std::string_view rendererName() {
@@ -27,6 +42,15 @@ std::string_view rendererName() {
 
 }  // namespace
 
+// Left to itself, the software renderer shares a frame's tiles among as many threads as the machine has processors,
+// even those that the game may not run on. Beyond four, a frame of this game is done no sooner, while each thread more
+// costs processor time in waking for its share of every pass.
+void limitSoftwareRendererThreads() {
+    if (SDL_getenv(SOFTWARE_RENDERER_THREADS)) return;
+    const int threads = std::clamp(usableProcessors(), 1, MOST_SOFTWARE_RENDERER_THREADS);
+    SDL_setenv(SOFTWARE_RENDERER_THREADS, std::to_string(threads).c_str(), 0);
+}
+
 Window::~Window() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
@@ -34,6 +58,7 @@ Window::~Window() {
 }
 
 bool Window::open(const WindowOptions& options) {
+    limitSoftwareRendererThreads();
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

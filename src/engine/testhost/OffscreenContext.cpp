@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "engine/sdl/Window.h"
+
 // AddressSanitizer guesses the extent of a loaded driver's thread-local storage from its address. Now and then the
 // guess is wild, and the leak check crashes on it at exit. Without the guess, leaks are found all the same.
 extern "C" const char* __asan_default_options() {
@@ -19,6 +21,7 @@ namespace {
 /// Opened once and never closed: loading the driver is slow, and unloading it would look like a leak.
 EGLDisplay display() {
     static EGLDisplay opened = [] {
+        limitSoftwareRendererThreads();
         EGLDisplay surfaceless = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
         if (!eglInitialize(surfaceless, nullptr, nullptr)) throw std::runtime_error("EGL is not available");
         return surfaceless;
