@@ -7,7 +7,12 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/gfx/Sheet.h"
+#include "engine/runtime/Convert.h"
 
 namespace zumlet {
 namespace {
@@ -141,20 +146,18 @@ std::optional<Point> opaqueReach(const Filter& filter, double pixelsPerUnit) {
     return std::nullopt;
 }
 
-/// The weight of a channel in itself, beyond what it has in every channel, and the weights and offset that every
-/// channel has alike; none if the matrix is not of that kind.
-std::pair<std::optional<double>, std::array<double, 4>> channelWeights(const ColorMatrixFilter& colours) {
-    constexpr double SAME = 1e-6;
-    const auto& rows = colours.rows;
-    const double itself = rows[0][0] - rows[1][0];
-    std::array<double, 4> alike{rows[1][0], rows[0][1], rows[0][2], rows[0][3]};
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < alike.size(); ++column) {
-            const double expected = alike[column] + (row == column ? itself : 0);
-            if (std::abs(rows[row][column] - expected) > SAME) return {std::nullopt, alike};
+/// Beyond this, a weight or an offset could take the processor's sums past what its conversion to levels holds.
+constexpr double MOST_WEIGHT = 16;
+
+/// Whether no two of the parts overlap: a pixel in both would be recoloured twice.
+bool apart(std::span<const Rect> parts) {
+    for (std::size_t first = 0; first < parts.size(); ++first) {
+        for (std::size_t second = first + 1; second < parts.size(); ++second) {
+            const Rect both = intersection(parts[first], parts[second]);
+            if (both.width > 0 && both.height > 0) return false;
         }
     }
-    return {itself, alike};
+    return true;
 }
 
 }  // namespace
@@ -223,6 +226,67 @@ Shader textureShaderFor(DrawList::Tint tint) {
     return tint == Brush().tint ? Shader::Texture : Shader::TextureEvenTint;
 }
 
+std::optional<ChannelWeights> channelWeightsOf(const ColorMatrixFilter& colours) {
+    constexpr double SAME = 1e-6;
+    const auto& rows = colours.rows;
+    const double itself = rows[0][0] - rows[1][0];
+    const std::array<double, 4> alike{rows[1][0], rows[0][1], rows[0][2], rows[0][3]};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < alike.size(); ++column) {
+            const double expected = alike[column] + (row == column ? itself : 0);
+            if (std::abs(rows[row][column] - expected) > SAME) return std::nullopt;
+        }
+    }
+    return ChannelWeights{itself, alike[0], alike[1], alike[2], alike[3]};
+}
+
+void recolourOpaque(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst) {
+    // In levels of 0 to 255, with the half that rounds to the nearest one in the offset.
+    const auto itself = static_cast<float>(weights.itself);
+    const auto first = static_cast<float>(blueFirst ? weights.blue : weights.red);
+    const auto second = static_cast<float>(weights.green);
+    const auto third = static_cast<float>(blueFirst ? weights.red : weights.blue);
+    const auto offset = static_cast<float>(weights.offset * 255 + 0.5);
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time; the packing cuts the levels at black and white.
+    const __m128 byItself = _mm_set1_ps(itself);
+    const __m128 byFirst = _mm_set1_ps(first);
+    const __m128 bySecond = _mm_set1_ps(second);
+    const __m128 byThird = _mm_set1_ps(third);
+    const __m128 plus = _mm_set1_ps(offset);
+    const __m128i lowest = _mm_set1_epi32(0xFF);
+    for (; done + 4 <= pixels.size(); done += 4) {
+        auto* const at = reinterpret_cast<__m128i*>(pixels.data() + done);
+        const __m128i pixel = _mm_loadu_si128(at);
+        const __m128 c0 = _mm_cvtepi32_ps(_mm_and_si128(pixel, lowest));
+        const __m128 c1 = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(pixel, 8), lowest));
+        const __m128 c2 = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(pixel, 16), lowest));
+        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, byFirst), _mm_mul_ps(c1, bySecond)),
+                                      _mm_add_ps(_mm_mul_ps(c2, byThird), plus));
+        const auto level = [&](__m128 colour) {
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(colour, byItself), sum));
+        };
+        // Bytes of each channel in turn, then the four pixels' bytes side by side.
+        const __m128i planes =
+            _mm_packus_epi16(_mm_packs_epi32(level(c0), level(c1)), _mm_packs_epi32(level(c2), lowest));
+        const __m128i halves = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
+        _mm_storeu_si128(at, _mm_unpacklo_epi8(halves, _mm_srli_si128(halves, 8)));
+    }
+#endif
+    for (; done < pixels.size(); ++done) {
+        const std::uint32_t pixel = pixels[done];
+        const auto c0 = static_cast<float>(pixel & 0xFF);
+        const auto c1 = static_cast<float>((pixel >> 8) & 0xFF);
+        const auto c2 = static_cast<float>((pixel >> 16) & 0xFF);
+        const float sum = c0 * first + c1 * second + c2 * third + offset;
+        const auto level = [&](float colour) {
+            return static_cast<std::uint32_t>(std::clamp(colour * itself + sum, 0.0F, 255.0F));
+        };
+        pixels[done] = 0xFF000000U | level(c0) | level(c1) << 8 | level(c2) << 16;
+    }
+}
+
 void FilterPass::prepare(Canvas& canvas, SurfacePool& pool) {
     std::visit(
         [&](const auto& filter) {
@@ -259,6 +323,43 @@ FilterPass FilterPass::movedBy(Point offset) const {
     return moved;
 }
 
+void FilterPass::recolourSolid(Canvas& canvas, std::vector<std::uint32_t>& band) {
+    // A band of rows at a time keeps the pixels on their way small.
+    constexpr std::size_t BAND_PIXELS = 128 * 1024;
+    const auto* colours = std::get_if<ColorMatrixFilter>(_filter);
+    if (!colours || !_source.texture || _source.density != 1 || _solid.empty() || _recoloured) return;
+    const std::optional<ChannelWeights> weights = channelWeightsOf(*colours);
+    const auto parts = _solid.first(std::min(_solid.size(), MOST_SOLID_PARTS));
+    // The parts are in whole pixels of the window; the layer's own must be too, or the show would not take its pixels
+    // one to one.
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
+    if (!weights || !apart(parts) || !whole(_source.area.x) || !whole(_source.area.y)) return;
+    for (const double weight : {weights->itself, weights->red, weights->green, weights->blue, weights->offset}) {
+        if (std::abs(weight) > MOST_WEIGHT) return;
+    }
+    canvas.setSurface(_source);
+    const Transform toPixels = _source.toPixels();
+    const bool blueFirst = GlContext::current().bgra;
+    for (const Rect& part : parts) {
+        const Rect box = toPixels.apply(part);
+        const int left = roundHalfUp(box.left());
+        const int top = roundHalfUp(box.top());
+        const int width = roundHalfUp(box.right()) - left;
+        const int bottom = roundHalfUp(box.bottom());
+        if (width <= 0 || top >= bottom) continue;
+        const int bandRows = std::max(1, static_cast<int>(BAND_PIXELS) / width);
+        for (int row = top; row < bottom; row += bandRows) {
+            const int rows = std::min(bandRows, bottom - row);
+            band.resize(static_cast<std::size_t>(width) * rows);
+            // A GPU that cannot hand pixels back refuses the first band, before anything has changed.
+            if (!_source.texture->readBox(left, row, width, rows, band.data())) return;
+            recolourOpaque(band, *weights, blueFirst);
+            _source.texture->writeBox(left, row, width, rows, band.data());
+        }
+    }
+    _recoloured = true;
+}
+
 void FilterPass::show(Canvas& canvas, const Brush& brush) const {
     // Laid over at full strength, the two pictures drawn together add up as they would one after the other.
     if (_composed.texture && brush.tint == Brush().tint && brush.blendMode == BlendMode::Normal) {
@@ -288,10 +389,11 @@ void FilterPass::showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush
     setColourRows(brush, filter);
     // Where the layer is opaque, its alpha needs no reckoning, and such a matrix needs one weighted sum, not three.
     Brush solid = brush;
-    const auto [itself, weights] = channelWeights(filter);
-    if (itself) {
+    if (_recoloured) {
+        solid.shader = textureShaderFor(brush.tint);
+    } else if (const auto weights = channelWeightsOf(filter)) {
         solid.shader = Shader::OpaqueColorMatrix;
-        solid.arguments = {vec4(*itself), vec4(weights[0], weights[1], weights[2], weights[3])};
+        solid.arguments = {vec4(weights->itself), vec4(weights->red, weights->green, weights->blue, weights->offset)};
     }
     drawSurface(canvas, _source, brush, {}, _solid, &solid);
 }

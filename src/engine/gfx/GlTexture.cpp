@@ -84,7 +84,8 @@ void GlContext::open() {
                 .astc = driverSays(GL_EXTENSIONS, "GL_KHR_texture_compression_astc_ldr"),
                 .hoardsTextures = software,
                 .bgra = software && driverSays(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888"),
-                .quadsPerDraw = software ? 21 : 0};
+                .quadsPerDraw = software ? 21 : 0,
+                .recoloursFaster = software};
 }
 
 void GlTexture::create(PixelSize size) {
@@ -146,6 +147,23 @@ void GlTexture::release() {
         glDeleteTextures(1, &_name);
     }
     _name = _framebuffer = 0;
+}
+
+bool GlTexture::readBox(int left, int top, int width, int height, std::uint32_t* pixels) {
+    glGetError();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glReadPixels(left, top, width, height, pixelOrder(), GL_UNSIGNED_BYTE, pixels);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        logError("The GPU could not hand back {}x{} pixels of a texture of {}x{} (GL error {:#x})", width, height,
+                 _size.width, _size.height, error);
+        return false;
+    }
+    return true;
+}
+
+void GlTexture::writeBox(int left, int top, int width, int height, const std::uint32_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, pixelOrder(), GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlTexture::bind(Sampling sampling) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/gfx/Bitmap.h"
 #include "engine/runtime/Geometry.h"
 
@@ -19,6 +21,9 @@ struct GlContext {
     /// rectangles of its fast path only in pairs of triangles that reach it together, and cuts a longer draw where
     /// it must, between two triangles of a quad as often as not.
     int quadsPerDraw = 0;
+    /// The processor recolours a layer's opaque pixels itself faster than the renderer shades them off its fast path:
+    /// read back, recoloured and sent again, they are then shown on it.
+    bool recoloursFaster = false;
 
     static const GlContext& current() { return _current; }
     static void open();
@@ -52,6 +57,12 @@ public:
 
     bool exists() const { return _name != 0 && _context == GlContext::current().serial; }
     PixelSize size() const { return _size; }
+
+    /// A box of what was drawn into it, rows from `top` down, each pixel a word in the order that it keeps them (see
+    /// `GlContext::bgra`). Waits for the drawing. Returns false, and logs it, if the GPU cannot hand them back.
+    bool readBox(int left, int top, int width, int height, std::uint32_t* pixels);
+    /// Replaces a box of its pixels with words of that order.
+    void writeBox(int left, int top, int width, int height, const std::uint32_t* pixels);
 
     void bind(Sampling sampling);
     void bindAsTarget();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -153,6 +154,7 @@ private:
         _hidden.clear();
         _solids.clear();
         _solidsOf.clear();
+        _fresh.clear();
         for (int index = static_cast<int>(_passes.size()) - 1; index > 0; --index) {
             const DrawList::Layer& layer = list.layers()[index];
             if (!list.isShown(index)) continue;
@@ -168,10 +170,16 @@ private:
                 _passes[index] = FilterPass(*layer.filter, surface, list.pixelsPerUnit());
                 _passes[index].prepare(_canvas, pool);
                 if (kept) kept->keep(_passes[index]);
+                // One inside another filtered layer has been shown already, as that was drawn.
+                if (&pool == &_pool && layer.parent == 0) _fresh.push_back(index);
             }
             hideUnder(list, index);
         }
         showSolids();
+        // A kept pass is shown again in later frames, through its filter: its layer must stay as it was drawn.
+        if (GlContext::current().recoloursFaster) {
+            for (const int index : _fresh) _passes[index].recolourSolid(_canvas, _band);
+        }
     }
 
     /// What a layer shows opaque hides what was drawn before it in its parent, which then need not be drawn there.
@@ -306,6 +314,8 @@ private:
     std::vector<Rect> _solids;    ///< Of the layers' shows.
     std::vector<std::tuple<int, std::size_t, std::size_t>> _solidsOf;  ///< Layer, first and count.
     std::vector<Rect> _boxes;
+    std::vector<int> _fresh;  ///< Layers of the window drawn afresh into surfaces that are not kept.
+    std::vector<std::uint32_t> _band;
     int _drawCalls = 0;
 };
 

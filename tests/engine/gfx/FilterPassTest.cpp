@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace zumlet {
 namespace {
 
@@ -103,6 +108,67 @@ TEST(FilterPass, UncoveredIsWhatIsLeftOfABox) {
          }) {
         EXPECT_EQ(uncovered(box, hidden), expected);
     }
+}
+
+/// The closing fade's colours at a level from 0 to -1, as the scenery sets them.
+ColorMatrixFilter fadeAt(double level) {
+    ColorMatrixFilter colours;
+    colours.adjustSaturation(level);
+    colours.adjustContrast(-level);
+    colours.adjustBrightness(level);
+    return colours;
+}
+
+/// An opaque pixel as a word, its first colour lowest.
+std::uint32_t word(int first, int second, int third) {
+    return 0xFF000000U | static_cast<std::uint32_t>(first | second << 8 | third << 16);
+}
+
+TEST(FilterPass, TheProcessorRecoloursOpaquePixelsAsTheMatrixDoes) {
+    // Black, white, greys, pure and mixed colours: some cut at black or white, some between.
+    const std::vector<std::array<int, 3>> colours{{0, 0, 0},    {255, 255, 255}, {128, 128, 128}, {255, 0, 0},
+                                                  {0, 255, 0},  {0, 0, 255},     {200, 120, 40},  {12, 250, 99},
+                                                  {64, 32, 16}, {190, 191, 192}, {3, 140, 251}};
+    for (const double level : {0.0, -0.012, -0.3, -0.5, -0.8, -1.0}) {
+        const ColorMatrixFilter matrix = fadeAt(level);
+        const auto weights = channelWeightsOf(matrix);
+        ASSERT_TRUE(weights) << level;
+        for (const bool blueFirst : {false, true}) {
+            std::vector<std::uint32_t> pixels;
+            for (const auto& [red, green, blue] : colours) {
+                pixels.push_back(blueFirst ? word(blue, green, red) : word(red, green, blue));
+            }
+            recolourOpaque(pixels, *weights, blueFirst);
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                const auto [red, green, blue] = colours[i];
+                std::array<int, 3> expected{};
+                for (std::size_t row = 0; row < 3; ++row) {
+                    const auto& weight = matrix.rows[row];
+                    const double value = (weight[0] * red + weight[1] * green + weight[2] * blue) / 255 + weight[3];
+                    expected[row] = static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+                }
+                const std::uint32_t wanted = blueFirst ? word(expected[2], expected[1], expected[0])
+                                                       : word(expected[0], expected[1], expected[2]);
+                for (const int shift : {0, 8, 16, 24}) {
+                    EXPECT_NEAR(pixels[i] >> shift & 0xFF, wanted >> shift & 0xFF, 1)
+                        << "level " << level << ", colour " << i << (blueFirst ? ", blue first" : "") << ", byte "
+                        << shift / 8;
+                }
+            }
+        }
+    }
+}
+
+TEST(FilterPass, OnlyAMatrixThatWeighsEveryChannelAlikeHasChannelWeights) {
+    const auto fade = channelWeightsOf(fadeAt(-0.5));
+    ASSERT_TRUE(fade);
+    EXPECT_NEAR(fade->itself, 0.75, 1e-9);
+    EXPECT_NEAR(fade->red, 0.75 * 0.299, 1e-9);
+    EXPECT_NEAR(fade->green, 0.75 * 0.587, 1e-9);
+    EXPECT_NEAR(fade->blue, 0.75 * 0.114, 1e-9);
+    EXPECT_NEAR(fade->offset, -0.75, 1e-9);
+    // Red and blue change places.
+    EXPECT_FALSE(channelWeightsOf(ColorMatrixFilter{.rows = {{{0, 0, 1, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}}}}));
 }
 
 }  // namespace
