@@ -146,20 +146,6 @@ std::optional<Point> opaqueReach(const Filter& filter, double pixelsPerUnit) {
     return std::nullopt;
 }
 
-/// Beyond this, a weight or an offset could take the processor's sums past what its conversion to levels holds.
-constexpr double MOST_WEIGHT = 16;
-
-/// Whether no two of the parts overlap: a pixel in both would be recoloured twice.
-bool apart(std::span<const Rect> parts) {
-    for (std::size_t first = 0; first < parts.size(); ++first) {
-        for (std::size_t second = first + 1; second < parts.size(); ++second) {
-            const Rect both = intersection(parts[first], parts[second]);
-            if (both.width > 0 && both.height > 0) return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 Rect pixelsInside(const Rect& area) {
@@ -240,50 +226,56 @@ std::optional<ChannelWeights> channelWeightsOf(const ColorMatrixFilter& colours)
     return ChannelWeights{itself, alike[0], alike[1], alike[2], alike[3]};
 }
 
-void recolourOpaque(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst) {
-    // In levels of 0 to 255, with the half that rounds to the nearest one in the offset.
+void recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst) {
+    // In levels of 0 to 255. The alpha weighs the offset, and a colour is cut at black and at its alpha.
     const auto itself = static_cast<float>(weights.itself);
     const auto first = static_cast<float>(blueFirst ? weights.blue : weights.red);
     const auto second = static_cast<float>(weights.green);
     const auto third = static_cast<float>(blueFirst ? weights.red : weights.blue);
-    const auto offset = static_cast<float>(weights.offset * 255 + 0.5);
+    const auto offset = static_cast<float>(weights.offset);
     std::size_t done = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time; the packing cuts the levels at black and white.
+    // Four pixels at a time. A colour is rounded to the nearest level by the half added before the conversion drops the
+    // fraction; the packing cuts it at black.
     const __m128 byItself = _mm_set1_ps(itself);
     const __m128 byFirst = _mm_set1_ps(first);
     const __m128 bySecond = _mm_set1_ps(second);
     const __m128 byThird = _mm_set1_ps(third);
-    const __m128 plus = _mm_set1_ps(offset);
+    const __m128 byAlpha = _mm_set1_ps(offset);
+    const __m128 half = _mm_set1_ps(0.5F);
     const __m128i lowest = _mm_set1_epi32(0xFF);
     for (; done + 4 <= pixels.size(); done += 4) {
         auto* const at = reinterpret_cast<__m128i*>(pixels.data() + done);
         const __m128i pixel = _mm_loadu_si128(at);
+        const __m128i alpha = _mm_srli_epi32(pixel, 24);
+        const __m128 a = _mm_cvtepi32_ps(alpha);
         const __m128 c0 = _mm_cvtepi32_ps(_mm_and_si128(pixel, lowest));
         const __m128 c1 = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(pixel, 8), lowest));
         const __m128 c2 = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(pixel, 16), lowest));
         const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, byFirst), _mm_mul_ps(c1, bySecond)),
-                                      _mm_add_ps(_mm_mul_ps(c2, byThird), plus));
+                                      _mm_add_ps(_mm_mul_ps(c2, byThird), _mm_mul_ps(a, byAlpha)));
         const auto level = [&](__m128 colour) {
-            return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(colour, byItself), sum));
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_add_ps(_mm_mul_ps(colour, byItself), sum), a), half));
         };
-        // Bytes of each channel in turn, then the four pixels' bytes side by side.
+        // The bytes of each channel in turn, then the four pixels' bytes side by side.
         const __m128i planes =
-            _mm_packus_epi16(_mm_packs_epi32(level(c0), level(c1)), _mm_packs_epi32(level(c2), lowest));
+            _mm_packus_epi16(_mm_packs_epi32(level(c0), level(c1)), _mm_packs_epi32(level(c2), alpha));
         const __m128i halves = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
         _mm_storeu_si128(at, _mm_unpacklo_epi8(halves, _mm_srli_si128(halves, 8)));
     }
 #endif
     for (; done < pixels.size(); ++done) {
         const std::uint32_t pixel = pixels[done];
-        const auto c0 = static_cast<float>(pixel & 0xFF);
-        const auto c1 = static_cast<float>((pixel >> 8) & 0xFF);
-        const auto c2 = static_cast<float>((pixel >> 16) & 0xFF);
-        const float sum = c0 * first + c1 * second + c2 * third + offset;
-        const auto level = [&](float colour) {
-            return static_cast<std::uint32_t>(std::clamp(colour * itself + sum, 0.0F, 255.0F));
-        };
-        pixels[done] = 0xFF000000U | level(c0) | level(c1) << 8 | level(c2) << 16;
+        const std::array<float, 3> colour{static_cast<float>(pixel & 0xFF), static_cast<float>((pixel >> 8) & 0xFF),
+                                          static_cast<float>((pixel >> 16) & 0xFF)};
+        const auto alpha = static_cast<float>(pixel >> 24);
+        const float sum = colour[0] * first + colour[1] * second + colour[2] * third + alpha * offset;
+        std::uint32_t result = pixel & 0xFF000000U;
+        for (std::size_t channel = 0; channel < colour.size(); ++channel) {
+            const float level = std::clamp(colour[channel] * itself + sum, 0.0F, alpha) + 0.5F;
+            result |= static_cast<std::uint32_t>(level) << (8 * channel);
+        }
+        pixels[done] = result;
     }
 }
 
@@ -323,39 +315,27 @@ FilterPass FilterPass::movedBy(Point offset) const {
     return moved;
 }
 
-void FilterPass::recolourSolid(Canvas& canvas, std::vector<std::uint32_t>& band) {
-    // A band of rows at a time keeps the pixels on their way small.
-    constexpr std::size_t BAND_PIXELS = 128 * 1024;
+void FilterPass::recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& band) {
+    // A band of rows at a time keeps the pixels on their way few.
+    constexpr int BAND_PIXELS = 128 * 1024;
     const auto* colours = std::get_if<ColorMatrixFilter>(_filter);
-    if (!colours || !_source.texture || _source.density != 1 || _solid.empty() || _recoloured) return;
-    const std::optional<ChannelWeights> weights = channelWeightsOf(*colours);
-    const auto parts = _solid.first(std::min(_solid.size(), MOST_SOLID_PARTS));
-    // The parts are in whole pixels of the window; the layer's own must be too, or the show would not take its pixels
-    // one to one.
-    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
-    if (!weights || !apart(parts) || !whole(_source.area.x) || !whole(_source.area.y)) return;
-    for (const double weight : {weights->itself, weights->red, weights->green, weights->blue, weights->offset}) {
-        if (std::abs(weight) > MOST_WEIGHT) return;
-    }
+    const std::optional<ChannelWeights> weights = colours ? channelWeightsOf(*colours) : std::nullopt;
+    if (!weights || !_source.texture || _recoloured) return;
+    // Every pixel that the show reads, each of which it shows as the shader would recolour it.
+    const PixelSize size = _source.texture->size();
+    const int width = std::min(size.width, truncate(std::ceil(_source.area.width * _source.density)));
+    const int height = std::min(size.height, truncate(std::ceil(_source.area.height * _source.density)));
+    if (width <= 0 || height <= 0) return;
     canvas.setSurface(_source);
-    const Transform toPixels = _source.toPixels();
     const bool blueFirst = GlContext::current().bgra;
-    for (const Rect& part : parts) {
-        const Rect box = toPixels.apply(part);
-        const int left = roundHalfUp(box.left());
-        const int top = roundHalfUp(box.top());
-        const int width = roundHalfUp(box.right()) - left;
-        const int bottom = roundHalfUp(box.bottom());
-        if (width <= 0 || top >= bottom) continue;
-        const int bandRows = std::max(1, static_cast<int>(BAND_PIXELS) / width);
-        for (int row = top; row < bottom; row += bandRows) {
-            const int rows = std::min(bandRows, bottom - row);
-            band.resize(static_cast<std::size_t>(width) * rows);
-            // A GPU that cannot hand pixels back refuses the first band, before anything has changed.
-            if (!_source.texture->readBox(left, row, width, rows, band.data())) return;
-            recolourOpaque(band, *weights, blueFirst);
-            _source.texture->writeBox(left, row, width, rows, band.data());
-        }
+    const int bandRows = std::max(1, BAND_PIXELS / width);
+    for (int row = 0; row < height; row += bandRows) {
+        const int rows = std::min(bandRows, height - row);
+        band.resize(static_cast<std::size_t>(width) * rows);
+        // A GPU that cannot hand pixels back refuses the first band, before anything has changed.
+        if (!_source.texture->readBox(0, row, width, rows, band.data())) return;
+        recolourPixels(band, *weights, blueFirst);
+        _source.texture->writeBox(0, row, width, rows, band.data());
     }
     _recoloured = true;
 }
@@ -384,14 +364,13 @@ void FilterPass::compose(Canvas& canvas, SurfacePool& pool) {
 }
 
 void FilterPass::showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush brush) const {
-    brush.shader = Shader::ColorMatrix;
     brush.sampling = Sampling::Nearest;
+    if (_recoloured) return drawSurface(canvas, _source, brush, {}, _solid);
+    brush.shader = Shader::ColorMatrix;
     setColourRows(brush, filter);
     // Where the layer is opaque, its alpha needs no reckoning, and such a matrix needs one weighted sum, not three.
     Brush solid = brush;
-    if (_recoloured) {
-        solid.shader = textureShaderFor(brush.tint);
-    } else if (const auto weights = channelWeightsOf(filter)) {
+    if (const auto weights = channelWeightsOf(filter)) {
         solid.shader = Shader::OpaqueColorMatrix;
         solid.arguments = {vec4(weights->itself), vec4(weights->red, weights->green, weights->blue, weights->offset)};
     }

@@ -36,9 +36,9 @@ public:
     void setSolid(std::span<const Rect> parts) { _solid = parts; }
 
     /// Where the processor recolours faster than the renderer shades (`GlContext::recoloursFaster`), recolours the
-    /// solid parts of a colour matrix's layer in the layer itself, so that `show` then draws them as they are. Only for
-    /// a layer drawn afresh for this one showing, after `setSolid`; `band` holds the pixels on their way.
-    void recolourSolid(Canvas& canvas, std::vector<std::uint32_t>& band);
+    /// layer of a colour matrix of the kind of `ChannelWeights` in the layer itself, so that `show` then draws it as it
+    /// is. Only for a layer drawn afresh for this one showing; `band` holds the pixels on their way.
+    void recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& band);
 
     /// The same finished layer, shown that much further on; with no solid parts.
     FilterPass movedBy(Point offset) const;
@@ -58,7 +58,7 @@ private:
     Surface _composed;  ///< What `show` draws, at full strength; none until `compose`.
     double _pixelsPerUnit = 1;
     std::span<const Rect> _solid;
-    bool _recoloured = false;  ///< Whether the solid parts of `_source` are recoloured already.
+    bool _recoloured = false;  ///< Whether `_source` is recoloured already.
 };
 
 /// The boxes that a layer's opaque quads fill between them, in whole pixels of the window, the largest first and none
@@ -75,8 +75,8 @@ Rect uncovered(const Rect& box, const Rect& hidden);
 /// them.
 void setColourRows(Brush& brush, const ColorMatrixFilter& colours);
 
-/// A colour matrix of the kind that `Shader::OpaqueColorMatrix` takes: each channel times `itself`, plus one weighted
-/// sum of the three and an offset, the same in every channel.
+/// A colour matrix that weighs each channel alike in every other, as greying, sharpening and brightening make it: each
+/// channel times `itself`, plus one weighted sum of the three and an offset, the same in every channel.
 struct ChannelWeights {
     double itself = 1;
     double red = 0, green = 0, blue = 0, offset = 0;
@@ -85,9 +85,10 @@ struct ChannelWeights {
 /// The weights of such a matrix; none if it is not of that kind.
 std::optional<ChannelWeights> channelWeightsOf(const ColorMatrixFilter& colours);
 
-/// Recolours opaque pixels, each a word with its first colour lowest (red, or blue if `blueFirst`) and alpha highest,
-/// as `Shader::OpaqueColorMatrix` does: cut at black and white, rounded to the nearest level, left opaque.
-void recolourOpaque(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst);
+/// Recolours premultiplied pixels as `Shader::ColorMatrix` does such a matrix, before its tint: each a word with its
+/// first colour lowest (red, or blue if `blueFirst`) and alpha highest; cut at black and at the pixel's alpha, rounded
+/// to the nearest level.
+void recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst);
 
 /// The cheapest shader that draws a texture with that tint.
 Shader textureShaderFor(DrawList::Tint tint);

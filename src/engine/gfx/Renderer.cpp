@@ -178,7 +178,7 @@ private:
         showSolids();
         // A kept pass is shown again in later frames, through its filter: its layer must stay as it was drawn.
         if (GlContext::current().recoloursFaster) {
-            for (const int index : _fresh) _passes[index].recolourSolid(_canvas, _band);
+            for (const int index : _fresh) _passes[index].recolourInPlace(_canvas, _band);
         }
     }
 

@@ -119,39 +119,46 @@ ColorMatrixFilter fadeAt(double level) {
     return colours;
 }
 
-/// An opaque pixel as a word, its first colour lowest.
-std::uint32_t word(int first, int second, int third) {
-    return 0xFF000000U | static_cast<std::uint32_t>(first | second << 8 | third << 16);
-}
-
-TEST(FilterPass, TheProcessorRecoloursOpaquePixelsAsTheMatrixDoes) {
-    // Black, white, greys, pure and mixed colours: some cut at black or white, some between.
-    const std::vector<std::array<int, 3>> colours{{0, 0, 0},    {255, 255, 255}, {128, 128, 128}, {255, 0, 0},
-                                                  {0, 255, 0},  {0, 0, 255},     {200, 120, 40},  {12, 250, 99},
-                                                  {64, 32, 16}, {190, 191, 192}, {3, 140, 251}};
-    for (const double level : {0.0, -0.012, -0.3, -0.5, -0.8, -1.0}) {
-        const ColorMatrixFilter matrix = fadeAt(level);
-        const auto weights = channelWeightsOf(matrix);
-        ASSERT_TRUE(weights) << level;
+TEST(FilterPass, TheProcessorRecoloursPixelsAsTheMatrixDoes) {
+    // Premultiplied red, green, blue and alpha: opaque black, white, greys and colours, some cut at black or white and
+    // some between, and pixels that can be seen through, down to none at all.
+    const std::vector<std::array<int, 4>> pixels{
+        {0, 0, 0, 255},     {255, 255, 255, 255}, {128, 128, 128, 255}, {255, 0, 0, 255},  {0, 255, 0, 255},
+        {0, 0, 255, 255},   {200, 120, 40, 255},  {12, 250, 99, 255},   {64, 32, 16, 255}, {190, 191, 192, 255},
+        {3, 140, 251, 255}, {100, 60, 20, 128},   {128, 128, 128, 128}, {0, 0, 0, 64},     {30, 10, 0, 30},
+        {0, 0, 0, 0},       {1, 2, 3, 3},
+    };
+    std::vector<ColorMatrixFilter> matrices;
+    for (const double level : {0.0, -0.012, -0.3, -0.5, -0.8, -1.0}) matrices.push_back(fadeAt(level));
+    // A sharpening and brightening past white, and a greying that darkens past black.
+    matrices.push_back({.rows = {{{1.5, 0, 0, 0.1}, {0, 1.5, 0, 0.1}, {0, 0, 1.5, 0.1}}}});
+    matrices.push_back({.rows = {{{0.3, 0.6, 0.1, -0.2}, {0.3, 0.6, 0.1, -0.2}, {0.3, 0.6, 0.1, -0.2}}}});
+    for (std::size_t matrix = 0; matrix < matrices.size(); ++matrix) {
+        const auto& rows = matrices[matrix].rows;
+        const auto weights = channelWeightsOf(matrices[matrix]);
+        ASSERT_TRUE(weights) << matrix;
         for (const bool blueFirst : {false, true}) {
-            std::vector<std::uint32_t> pixels;
-            for (const auto& [red, green, blue] : colours) {
-                pixels.push_back(blueFirst ? word(blue, green, red) : word(red, green, blue));
-            }
-            recolourOpaque(pixels, *weights, blueFirst);
-            for (std::size_t i = 0; i < colours.size(); ++i) {
-                const auto [red, green, blue] = colours[i];
-                std::array<int, 3> expected{};
+            const auto word = [blueFirst](const std::array<int, 4>& rgba) {
+                const auto [red, green, blue, alpha] = rgba;
+                return static_cast<std::uint32_t>((blueFirst ? blue : red) | green << 8 |
+                                                  (blueFirst ? red : blue) << 16) |
+                       static_cast<std::uint32_t>(alpha) << 24;
+            };
+            std::vector<std::uint32_t> words;
+            for (const auto& pixel : pixels) words.push_back(word(pixel));
+            recolourPixels(words, *weights, blueFirst);
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                const auto [red, green, blue, alpha] = pixels[i];
+                std::array<int, 4> expected{0, 0, 0, alpha};
                 for (std::size_t row = 0; row < 3; ++row) {
-                    const auto& weight = matrix.rows[row];
-                    const double value = (weight[0] * red + weight[1] * green + weight[2] * blue) / 255 + weight[3];
-                    expected[row] = static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+                    const auto& weight = rows[row];
+                    const double value = weight[0] * red + weight[1] * green + weight[2] * blue + weight[3] * alpha;
+                    expected[row] = static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0 * alpha)));
                 }
-                const std::uint32_t wanted = blueFirst ? word(expected[2], expected[1], expected[0])
-                                                       : word(expected[0], expected[1], expected[2]);
+                const std::uint32_t wanted = word(expected);
                 for (const int shift : {0, 8, 16, 24}) {
-                    EXPECT_NEAR(pixels[i] >> shift & 0xFF, wanted >> shift & 0xFF, 1)
-                        << "level " << level << ", colour " << i << (blueFirst ? ", blue first" : "") << ", byte "
+                    EXPECT_NEAR(words[i] >> shift & 0xFF, wanted >> shift & 0xFF, 1)
+                        << "matrix " << matrix << ", pixel " << i << (blueFirst ? ", blue first" : "") << ", byte "
                         << shift / 8;
                 }
             }
