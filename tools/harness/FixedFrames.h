@@ -18,8 +18,9 @@ struct FixedFrame {
 };
 
 /// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage, a boss, the closing
-/// fade of a stage, which recolours everything drawn, and two pages of the menu over the title: the main page, whose
-/// backdrop lets the title show through, and the world select, whose rows' texts have shadows.
+/// fade, which recolours everything drawn, of a stage that one backdrop fills and of the forest, which no one picture
+/// fills, and two pages of the menu over the title: the main page, whose backdrop lets the title show through, and the
+/// world select, whose rows' texts have shadows.
 // clang-format off
 inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"title",    FixedFrame::TITLE,  150},
@@ -34,6 +35,7 @@ inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"night",    19,                1300},
     {"darkness", 22,                1300},
     {"fade",     4,                 6600},
+    {"leaving",  12,                9440},
     {"menu",     FixedFrame::TITLE,  150, "mainMenu"},
     {"worlds",   FixedFrame::TITLE,  150, "levelSelect"},
 };

@@ -226,7 +226,7 @@ std::optional<ChannelWeights> channelWeightsOf(const ColorMatrixFilter& colours)
     return ChannelWeights{itself, alike[0], alike[1], alike[2], alike[3]};
 }
 
-void recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst) {
+bool recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst) {
     // In levels of 0 to 255. The alpha weighs the offset, and a colour is cut at black and at its alpha.
     const auto itself = static_cast<float>(weights.itself);
     const auto first = static_cast<float>(blueFirst ? weights.blue : weights.red);
@@ -244,9 +244,11 @@ void recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weigh
     const __m128 byAlpha = _mm_set1_ps(offset);
     const __m128 half = _mm_set1_ps(0.5F);
     const __m128i lowest = _mm_set1_epi32(0xFF);
+    __m128i all = _mm_set1_epi32(-1);
     for (; done + 4 <= pixels.size(); done += 4) {
         auto* const at = reinterpret_cast<__m128i*>(pixels.data() + done);
         const __m128i pixel = _mm_loadu_si128(at);
+        all = _mm_and_si128(all, pixel);
         const __m128i alpha = _mm_srli_epi32(pixel, 24);
         const __m128 a = _mm_cvtepi32_ps(alpha);
         const __m128 c0 = _mm_cvtepi32_ps(_mm_and_si128(pixel, lowest));
@@ -263,9 +265,13 @@ void recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weigh
         const __m128i halves = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
         _mm_storeu_si128(at, _mm_unpacklo_epi8(halves, _mm_srli_si128(halves, 8)));
     }
+    bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(all, 24), lowest)) == 0xFFFF;
+#else
+    bool opaque = true;
 #endif
     for (; done < pixels.size(); ++done) {
         const std::uint32_t pixel = pixels[done];
+        opaque = opaque && pixel >> 24 == 0xFF;
         const std::array<float, 3> colour{static_cast<float>(pixel & 0xFF), static_cast<float>((pixel >> 8) & 0xFF),
                                           static_cast<float>((pixel >> 16) & 0xFF)};
         const auto alpha = static_cast<float>(pixel >> 24);
@@ -277,6 +283,7 @@ void recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weigh
         }
         pixels[done] = result;
     }
+    return opaque;
 }
 
 void FilterPass::prepare(Canvas& canvas, SurfacePool& pool) {
@@ -329,15 +336,17 @@ void FilterPass::recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& ban
     canvas.setSurface(_source);
     const bool blueFirst = GlContext::current().bgra;
     const int bandRows = std::max(1, BAND_PIXELS / width);
+    bool opaque = true;
     for (int row = 0; row < height; row += bandRows) {
         const int rows = std::min(bandRows, height - row);
         band.resize(static_cast<std::size_t>(width) * rows);
         // A GPU that cannot hand pixels back refuses the first band, before anything has changed.
         if (!_source.texture->readBox(0, row, width, rows, band.data())) return;
-        recolourPixels(band, *weights, blueFirst);
+        opaque = recolourPixels(band, *weights, blueFirst) && opaque;
         _source.texture->writeBox(0, row, width, rows, band.data());
     }
     _recoloured = true;
+    _opaque = opaque;
 }
 
 void FilterPass::show(Canvas& canvas, const Brush& brush) const {
@@ -365,7 +374,15 @@ void FilterPass::compose(Canvas& canvas, SurfacePool& pool) {
 
 void FilterPass::showKind(const ColorMatrixFilter& filter, Canvas& canvas, Brush brush) const {
     brush.sampling = Sampling::Nearest;
-    if (_recoloured) return drawSurface(canvas, _source, brush, {}, _solid);
+    if (_recoloured) {
+        // Laid over what is under it, an opaque layer paints the same without blending, and the renderer can then
+        // forget what lies under.
+        if (_opaque && brush.tint[3] == 255 &&
+            (!brush.blendMode || *brush.blendMode == BlendMode::Normal || *brush.blendMode == BlendMode::Inherit)) {
+            brush.blendMode.reset();
+        }
+        return drawSurface(canvas, _source, brush, {}, _solid);
+    }
     brush.shader = Shader::ColorMatrix;
     setColourRows(brush, filter);
     // Where the layer is opaque, its alpha needs no reckoning, and such a matrix needs one weighted sum, not three.

@@ -59,6 +59,7 @@ private:
     double _pixelsPerUnit = 1;
     std::span<const Rect> _solid;
     bool _recoloured = false;  ///< Whether `_source` is recoloured already.
+    bool _opaque = false;      ///< Whether all that the show reads of it is opaque, as its recolouring found.
 };
 
 /// The boxes that a layer's opaque quads fill between them, in whole pixels of the window, the largest first and none
@@ -87,8 +88,8 @@ std::optional<ChannelWeights> channelWeightsOf(const ColorMatrixFilter& colours)
 
 /// Recolours premultiplied pixels as `Shader::ColorMatrix` does such a matrix, before its tint: each a word with its
 /// first colour lowest (red, or blue if `blueFirst`) and alpha highest; cut at black and at the pixel's alpha, rounded
-/// to the nearest level.
-void recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst);
+/// to the nearest level. Returns whether every one of them is opaque.
+bool recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weights, bool blueFirst);
 
 /// The cheapest shader that draws a texture with that tint.
 Shader textureShaderFor(DrawList::Tint tint);

@@ -166,6 +166,16 @@ TEST(FilterPass, TheProcessorRecoloursPixelsAsTheMatrixDoes) {
     }
 }
 
+TEST(FilterPass, RecolouringTellsWhetherEveryPixelIsOpaque) {
+    const ChannelWeights weights = *channelWeightsOf(fadeAt(-0.5));
+    // Eight pixels go four at a time, the ninth alone.
+    for (const int seeThrough : {-1, 2, 8}) {
+        std::vector<std::uint32_t> pixels(9, 0xFF102030U);
+        if (seeThrough >= 0) pixels[seeThrough] = 0x80081018U;
+        EXPECT_EQ(recolourPixels(pixels, weights, true), seeThrough < 0) << seeThrough;
+    }
+}
+
 TEST(FilterPass, OnlyAMatrixThatWeighsEveryChannelAlikeHasChannelWeights) {
     const auto fade = channelWeightsOf(fadeAt(-0.5));
     ASSERT_TRUE(fade);
