@@ -328,6 +328,12 @@ void FilterPass::recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& ban
     const auto* colours = std::get_if<ColorMatrixFilter>(_filter);
     const std::optional<ChannelWeights> weights = colours ? channelWeightsOf(*colours) : std::nullopt;
     if (!weights || !_source.texture || _recoloured) return;
+    // A matrix that changes nothing leaves the layer as it is.
+    if (weights->itself == 1 && weights->red == 0 && weights->green == 0 && weights->blue == 0 &&
+        weights->offset == 0) {
+        _recoloured = true;
+        return;
+    }
     // Every pixel that the show reads, each of which it shows as the shader would recolour it.
     const PixelSize size = _source.texture->size();
     const int width = std::min(size.width, truncate(std::ceil(_source.area.width * _source.density)));
