@@ -1,5 +1,7 @@
 #include "game/screens/TitleHolder.h"
 
+#include <cmath>
+
 #include "game/core/Assets.h"
 #include "game/core/KeyHints.h"
 #include "game/core/Main.h"
@@ -9,6 +11,8 @@ namespace zumlet {
 namespace {
 
 constexpr double SPLASH_SPIN = -0.01;  // radians a frame at 60 a second
+constexpr double SPLASH_SCALE = 1.25;
+constexpr double SPLASH_STRENGTH = 0.25;  // Laid over the meadow so, with the Screen blend.
 constexpr double ONE_TURN = 6.28;
 constexpr double BOTTOM_ROW_Y = 590;
 constexpr double CONTINUE_Y = 430;
@@ -51,9 +55,30 @@ void insetLabel(Button& button, double left, double right) {
 
 }  // namespace
 
+SunRays::SunRays(const Texture& picture, double scale, double strength) {
+    const PixelSize size{truncate(std::ceil(picture.width() * scale)), truncate(std::ceil(picture.height() * scale))};
+    const Texture painted = Texture::painted(size, 1, [picture, scale, strength, size](DrawList& list) {
+        list.begin({0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}, 1);
+        list.addTexture(picture, {.transform = {.a = scale, .d = scale}, .alpha = strength});
+    });
+    // A painted picture is always smoothed, but a piece of it as large as itself only where it is asked to be.
+    _shown.texture =
+        painted.region({.area = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}});
+    _shown.centrePivot();
+    attach(_shown);
+}
+
+void SunRays::drawContent(DrawList& list, const DrawState& state) const {
+    constexpr double SAME_SIZE = 1e-3;
+    const Transform& shown = state.transform;
+    DrawState drawn = state;
+    drawn.smooth = state.smooth && std::abs(std::hypot(shown.a, shown.b) - 1) > SAME_SIZE;
+    Container::drawContent(list, drawn);
+}
+
 TitleHolder::TitleHolder()
     : GameObject("holder"),
-      bgSplash(picture("title_bg")),
+      bgSplash(picture("title_bg"), SPLASH_SCALE, SPLASH_STRENGTH),
       title(picture("title")),
       logoBtn(picture("logoMG")),
       continueBtn(picture("continue_btn")),
@@ -83,14 +108,12 @@ TitleHolder::TitleHolder()
 
 void TitleHolder::drawTitle() {
     const double middle = GameVars::SCREEN_X / 2.0;
-    bgSplash.centrePivot();
-    bgSplash.setScale(1.25);
     bgSplash.setPosition(middle, GameVars::SCREEN_Y_KEEP_RATIO / 2);
     bgSplash.alpha = 0;
     bgSplash.blendMode = BlendMode::Screen;
     _spin =
         Runtime::current().frame.connect([this](double) { bgSplash.rotation += GameVars::stepEachFrame(SPLASH_SPIN); });
-    _tweens.frames(GameVars::runningFrames(120), GameVars::runningFrames(20)).to(bgSplash.alpha, 0.25);
+    _tweens.frames(GameVars::runningFrames(120), GameVars::runningFrames(20)).to(bgSplash.alpha, 1);
 
     const double halfHeight = title.height() / 2;
     title.centrePivot();

@@ -8,12 +8,27 @@ namespace zumlet {
 
 struct SavedGame;
 
+/// The sunburst that turns behind the title, centred on this node. Turned, a picture costs the software renderer half
+/// as much where it is drawn unsmoothed, and least of all with no tint: so the picture is painted once, enlarged and
+/// smoothed to the size it is shown at and at the strength it is laid at, and wherever a pixel of that is a pixel of
+/// the window it is drawn unsmoothed at full strength. The node's alpha fades it in and out.
+class SunRays : public Container {
+public:
+    SunRays(const Texture& picture, double scale, double strength);
+
+protected:
+    void drawContent(DrawList& list, const DrawState& state) const override;
+
+private:
+    Image _shown;
+};
+
 /// The pictures and buttons of the title screen, and their entrance. What the buttons do is up to `Welcome`.
 class TitleHolder : public GameObject {
 public:
     TitleHolder();
 
-    Image bgSplash;
+    SunRays bgSplash;
     Image title;
     Button logoBtn;
     Button continueBtn;
