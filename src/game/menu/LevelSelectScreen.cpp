@@ -43,7 +43,7 @@ constexpr double SCROLL_SECONDS = 1;
 
 LevelSelectScreen::LevelSelectScreen(const ui::Theme& theme)
     : MenuScreen(theme, texts().SELECT_WORLD, texts().MAIN_MENU) {
-    _backdrop.alpha = 1;
+    setBackdropAlpha(1);
     const Texture picture = game().assets->getTexture("world_1");
     ui::RowStyle& style = list.style;
     style.skin = "row_dark";

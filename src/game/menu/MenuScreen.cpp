@@ -1,7 +1,9 @@
 #include "game/menu/MenuScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/display/Quad.h"
 #include "game/menu/ZumletMenuTheme.h"
 
 namespace zumlet {
@@ -15,20 +17,10 @@ constexpr double BADGE_MARGIN = 22;
 }  // namespace
 
 MenuScreen::MenuScreen(const ui::Theme& theme, std::string_view title, std::string_view backText)
-    : Screen(theme, GameVars::SCREEN_X, GameVars::SCREEN_Y_KEEP_RATIO, title),
-      _theme(theme),
-      _backdrop(GameVars::SCREEN_X, GameVars::SCREEN_Y, ZumletMenuTheme::BACKGROUNDCOLOR) {
-    _backdrop.alpha = ZumletMenuTheme::BACKGROUND_ALPHA;
-    clip = _backdrop.localBounds();
-
-    const Texture cell = theme.texture("backdrop_comb");
-    for (int row = 0; cell && row * cell.height() < clip->height; ++row) {
-        for (int column = 0; column * cell.width() < clip->width; ++column) {
-            _honeycomb.add<Image>(cell).setPosition(column * cell.width(), row * cell.height());
-        }
-    }
+    : Screen(theme, GameVars::SCREEN_X, GameVars::SCREEN_Y_KEEP_RATIO, title), _theme(theme) {
+    clip = Rect{0, 0, static_cast<double>(GameVars::SCREEN_X), static_cast<double>(GameVars::SCREEN_Y)};
+    setBackdropAlpha(ZumletMenuTheme::BACKGROUND_ALPHA);
     attachAt(_backdrop, 0);
-    attachAt(_honeycomb, 1);
 
     // A screen taller than the play area has a strip to spare, into which the list disappears.
     if (const double spare = clip->height - GameVars::SCREEN_Y_KEEP_RATIO; spare > 0) {
@@ -42,6 +34,32 @@ MenuScreen::MenuScreen(const ui::Theme& theme, std::string_view title, std::stri
     header.addButton(ui::Header::Side::Left, backText, [this] { onBackButton(); });
     list.style.height = std::max(GameVars::scaled(SETTING_HEIGHT), LEAST_SETTING_HEIGHT);
     list.style.text = theme.textFormat(HAlign::Left);
+}
+
+void MenuScreen::setBackdropAlpha(double strength) {
+    _backdrop.removeChildren();
+    Texture cell = _theme.texture("backdrop_comb");
+    if (strength >= 1) {
+        // Opaque in one piece, it hides from the renderer all that is behind it.
+        _backdrop.add<Quad>(clip->width, clip->height, ZumletMenuTheme::BACKGROUNDCOLOR);
+    } else {
+        // The colour and the honeycomb over it put together into one tile: one picture to lay over what shows
+        // through, where there were two. Without a honeycomb, one tile fills the screen.
+        const Texture comb = cell;
+        const double width = comb ? comb.width() : clip->width;
+        const double height = comb ? comb.height() : clip->height;
+        const PixelSize size{truncate(std::ceil(width)), truncate(std::ceil(height))};
+        cell = Texture::painted(size, 1, [comb, strength, width, height](DrawList& tile) {
+            tile.begin({0, 0, width, height}, 1);
+            tile.addRectangle({0, 0, width, height}, {.alpha = strength}, ZumletMenuTheme::BACKGROUNDCOLOR);
+            if (comb) tile.addTexture(comb, {});
+        });
+    }
+    for (int row = 0; cell && row * cell.height() < clip->height; ++row) {
+        for (int column = 0; column * cell.width() < clip->width; ++column) {
+            _backdrop.add<Image>(cell).setPosition(column * cell.width(), row * cell.height());
+        }
+    }
 }
 
 void MenuScreen::useActionRows(double fontSize, double height) {

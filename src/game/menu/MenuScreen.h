@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/display/Quad.h"
 #include "engine/ui/Screen.h"
 #include "game/core/Main.h"
 #include "game/data/Language.h"
@@ -34,11 +33,14 @@ protected:
     /// The list keeps the part of the screen between these two heights.
     void confineList(double top, double bottom);
 
+    /// How much of what lies behind the screen its backdrop hides: all of it at 1.
+    void setBackdropAlpha(double strength);
+
     const ui::Theme& _theme;
-    Quad _backdrop;
 
 private:
-    Container _honeycomb;
+    /// A colour with a honeycomb over it.
+    Container _backdrop;
 };
 
 }  // namespace zumlet
