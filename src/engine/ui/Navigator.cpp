@@ -1,6 +1,7 @@
 #include "engine/ui/Navigator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Runtime.h"
 
@@ -71,6 +72,12 @@ void Navigator::slide(double direction) {
         .to(_active->x, 0)
         .to(_leaving->x, -direction * _width)
         .ease(Ease::OutCubic)
+        .onUpdate([this] {
+            // By whole pixels, so that what the renderer keeps of a screen, such as its texts' shadows, is shown
+            // again where it has moved to, not drawn afresh.
+            _active->x = std::round(_active->x);
+            if (_leaving) _leaving->x = std::round(_leaving->x);
+        })
         .onComplete([this] { discard(_leaving); });
 }
 
