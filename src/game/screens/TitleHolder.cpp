@@ -72,7 +72,8 @@ void SunRays::drawContent(DrawList& list, const DrawState& state) const {
     constexpr double SAME_SIZE = 1e-3;
     const Transform& shown = state.transform;
     DrawState drawn = state;
-    drawn.smooth = state.smooth && std::abs(std::hypot(shown.a, shown.b) - 1) > SAME_SIZE;
+    // Enlarged or shrunk it is smoothed, as the picture it was painted from always is.
+    drawn.smooth = std::abs(std::hypot(shown.a, shown.b) - 1) > SAME_SIZE;
     Container::drawContent(list, drawn);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/Gui.h"
 #include "game/core/Menu.h"
 #include "game/data/BuildSettings.h"
+#include "game/screens/TitleHolder.h"
 #include "harness/GameHarness.h"
 
 namespace zumlet {
@@ -61,6 +62,19 @@ TEST(TitleScreen, TheSplashTurnsAndTheTitleArrivesAsFastAtEveryRate) {
     EXPECT_NEAR(seen[0].first, -0.6, 1e-9);  // A hundredth of a radian a frame at 60.
     EXPECT_NEAR(seen[1].first, seen[0].first, 0.01);
     EXPECT_NEAR(seen[1].second, seen[0].second, 0.01);
+}
+
+TEST(TitleScreen, TheSunRaysAreUnsmoothedOnlyWhereAPixelOfThemIsAPixelOfTheWindow) {
+    const Texture picture(Bitmap{.width = 4, .height = 4, .pixels = std::vector<std::uint8_t>(64, 255)}, 0.5);
+    SunRays rays(picture, 1.25, 0.25);
+    rays.rotation = 0.3;
+    for (const double scale : {1.0, 1.5, 0.5}) {
+        DrawList list;
+        list.begin({0, 0, 100, 100}, 1);
+        rays.draw(list, {.transform = {.a = scale, .d = scale, .tx = 50, .ty = 50}, .smooth = true});
+        ASSERT_EQ(list.batches().size(), 1U) << scale;
+        EXPECT_EQ(list.batches().front().material.smooth, scale != 1) << scale;
+    }
 }
 
 TEST_F(WelcomeTest, AFirstRunOffersOnlyANewGameWhichStartsStageOne) {
