@@ -68,6 +68,10 @@ SunRays::SunRays(const Texture& picture, double scale, double strength) {
     attach(_shown);
 }
 
+Texture SunRays::blankPixel() const {
+    return _shown.texture.region({.area = {0, 0, 1, 1}});
+}
+
 void SunRays::drawContent(DrawList& list, const DrawState& state) const {
     constexpr double SAME_SIZE = 1e-3;
     const Transform& shown = state.transform;
@@ -115,6 +119,14 @@ void TitleHolder::drawTitle() {
     _spin =
         Runtime::current().frame.connect([this](double) { bgSplash.rotation += GameVars::stepEachFrame(SPLASH_SPIN); });
     _tweens.frames(GameVars::runningFrames(120), GameVars::runningFrames(20)).to(bgSplash.alpha, 1);
+    // Their picture is painted in the first frame that draws any of it. A blank pixel of it, shown for a frame or two
+    // between the logo's arrival and theirs, has that done in a frame with little else to do.
+    _raysPainter.texture = bgSplash.blankPixel();
+    _raysPainter.alpha = 0;
+    _raysPainter.touchable = false;
+    attach(_raysPainter);
+    _tweens.frames(1, GameVars::runningFrames(14)).to(_raysPainter.alpha, 1);
+    _tweens.frames(1, GameVars::runningFrames(16)).to(_raysPainter.alpha, 0);
 
     const double halfHeight = title.height() / 2;
     title.centrePivot();

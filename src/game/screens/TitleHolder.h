@@ -16,6 +16,10 @@ class SunRays : public Container {
 public:
     SunRays(const Texture& picture, double scale, double strength);
 
+    /// A corner pixel of the painted picture, where it is transparent: drawn anywhere it shows nothing, but has the
+    /// picture painted.
+    Texture blankPixel() const;
+
 protected:
     void drawContent(DrawList& list, const DrawState& state) const override;
 
@@ -67,6 +71,7 @@ private:
     int buttonFontSize() const;
 
     bool _hasSavedGame = false;
+    Image _raysPainter;
     Tweens _tweens;
     Connection _spin;
 };
