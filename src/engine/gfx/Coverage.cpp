@@ -188,22 +188,26 @@ std::vector<TexturePiece> Coverage::piecesOf(const Rect& area) const {
         const int stripEnd = std::min(strip + STRIP_CELLS, bottom);
         std::vector<Run> runs = runsOf(strip, stripEnd, left, right);
 
-        // A solid run that holds the one above it goes on with that one's width, so that a trunk becomes one tall
-        // quad: only a quad that covers whole tiles of the renderer saves it the pixels under them.
+        // A solid run that holds solid ones above it goes on with their widths, so that a trunk becomes one tall quad:
+        // only a quad that covers whole tiles of the renderer saves it the pixels under them. What lies between and
+        // beside them is still solid, and is drawn so unless it is too narrow to pay for its quad.
         std::vector<Run> shaped;
         for (const Run& run : runs) {
-            const auto above = std::ranges::find_if(open, [&run](const Open& candidate) {
-                return run.opaque && candidate.run.opaque && run.begin <= candidate.run.begin &&
-                       candidate.run.end <= run.end;
-            });
-            if (above == open.end()) {
+            if (!run.opaque) {
                 shaped.push_back(run);
                 continue;
             }
-            const Run& kept = above->run;
-            if (run.begin < kept.begin) shaped.push_back({run.begin, kept.begin});
-            shaped.push_back(kept);
-            if (kept.end < run.end) shaped.push_back({kept.end, run.end});
+            const auto besides = [&shaped](int begin, int end) {
+                if (begin < end) shaped.push_back({begin, end, end - begin >= LEAST_SOLID_CELLS});
+            };
+            int at = run.begin;
+            for (const Open& above : open) {  // From left to right, as they were laid.
+                if (!above.run.opaque || above.run.begin < at || above.run.end > run.end) continue;
+                besides(at, above.run.begin);
+                shaped.push_back(above.run);
+                at = above.run.end;
+            }
+            besides(at, run.end);
         }
         runs.clear();
         for (const Run& run : shaped) addRun(runs, run);

@@ -111,6 +111,25 @@ TEST(CoverageTest, PiecesDrawAllThatCanBeSeenOnceAndHideOnlyWhereAllIsSolid) {
     }
 }
 
+/// A solid post on an empty field that widens into a solid wall below it, as a sky does under the clouded cells of an
+/// atlas's neighbour: the wall beside the post is drawn without blending too, all but the strip of cells where it
+/// begins.
+TEST(CoverageTest, TheSolidBesideATallSolidPieceHidesToo) {
+    const auto post = [](int x, int y) -> std::uint8_t { return y >= 64 || (x >= 96 && x < 160) ? 255 : 0; };
+    const Rect area{0, 0, 256, 256};
+    const std::vector<Drawn> drawn = drawPieces(coverageOf({256, 256}, post).piecesOf(area), area);
+    int solid = 0;
+    int hidden = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            if (anyAround(x, y, [&post](int sx, int sy) { return post(sx, sy) < 255; })) continue;
+            ++solid;
+            hidden += drawn[static_cast<std::size_t>(y * 256 + x)].opaque;
+        }
+    }
+    EXPECT_GT(hidden, 0.85 * solid);
+}
+
 TEST(CoverageTest, APictureIsDrawnWholeUnlessPiecesSaveSomething) {
     const auto soft = [](int, int) -> std::uint8_t { return 200; };
     EXPECT_TRUE(coverageOf({256, 256}, soft).piecesOf({0, 0, 256, 256}).empty());
