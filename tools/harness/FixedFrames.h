@@ -19,8 +19,9 @@ struct FixedFrame {
 
 /// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage, a boss, the closing
 /// fade, which recolours everything drawn, of a stage that one backdrop fills and of the forest, which no one picture
-/// fills, and two pages of the menu over the title: the main page, whose backdrop lets the title show through, and the
-/// world select, whose rows' texts have shadows.
+/// fills, the lesson that stands over the start of the first stage that asks for pollen, the mere at nightfall, whose
+/// sky fills the screen from a picture stored small, and two pages of the menu over the title: the main page, whose
+/// backdrop lets the title show through, and the world select, whose rows' texts have shadows.
 // clang-format off
 inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"title",    FixedFrame::TITLE,  150},
@@ -36,6 +37,8 @@ inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"darkness", 22,                1300},
     {"fade",     4,                 6600},
     {"leaving",  12,                9440},
+    {"lesson",   2,                  300},
+    {"mere",     18,                3970},
     {"menu",     FixedFrame::TITLE,  150, "mainMenu"},
     {"worlds",   FixedFrame::TITLE,  150, "levelSelect"},
 };
