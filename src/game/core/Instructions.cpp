@@ -23,6 +23,12 @@ constexpr Point CLOSE_KEY{1110, 650};
 /// Any stronger, and it blurs into the white of the letters.
 constexpr double GLOW_ALPHA = 0.3;
 
+/// Each caption glows in a layer of its own: the captions are spread over the screen, and one layer round them all
+/// would be most of it, drawn afresh every frame, where each caption's layer is small and is kept while it stands.
+void glow(Node& node) {
+    node.setFilter(GlowFilter{.color = 0xFFFFFF, .alpha = GLOW_ALPHA});
+}
+
 struct Texts : Container {
     Tweens entrance;
 };
@@ -64,9 +70,9 @@ std::unique_ptr<Texts> glowingCaptions(std::span<const Caption> captions) {
         auto& field = texts->add<TextField>(wholePixels(box.width), wholePixels(box.height), language.*text, format);
         field.setPosition(GameVars::scaled(box.x), GameVars::scaled(box.y));
         field.rotation = CustomVector::degreesToRadians(tilt);
+        glow(field);
     }
     texts->childAt(0).y = TITLE_TOP;
-    texts->setFilter(GlowFilter{.color = 0xFFFFFF, .alpha = GLOW_ALPHA});
     texts->scaleY = GameVars::SCREEN_Y_KEEP_RATIO / GameVars::SCREEN_Y;
     texts->alpha = 0;
     texts->entrance.seconds(1).to(texts->alpha, 1);
@@ -88,8 +94,8 @@ std::unique_ptr<Node> Instructions::createHowToCollectPollenTexts() {
         caption.x += caption.pivotX;
         caption.rotation = CustomVector::degreesToRadians(Random::range(-2.5, 0));
     }
-    KeyHints::add(*texts, "key_large_bomb", GameVars::scaledPoint(BOMB_KEY));
-    KeyHints::add(*texts, "key_onward", GameVars::scaledPoint(CLOSE_KEY));
+    glow(KeyHints::add(*texts, "key_large_bomb", GameVars::scaledPoint(BOMB_KEY)));
+    glow(KeyHints::add(*texts, "key_onward", GameVars::scaledPoint(CLOSE_KEY)));
     return texts;
 }
 
