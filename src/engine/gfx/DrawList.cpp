@@ -60,6 +60,30 @@ std::optional<Rect> DrawList::Quad::uprightArea() const {
                 std::abs(bottomLeft.y - topLeft.y)};
 }
 
+DrawList::Quad DrawList::Quad::part(const Rect& area) const {
+    const Vertex& origin = corners[0];
+    const Vertex& across = corners[1];
+    const Vertex& down = corners[3];
+    // Along each axis, the picture is read in proportion to the distance from the first corner.
+    const auto onto = [](double at, float from, float to, float fromRead, float toRead) {
+        return static_cast<float>(fromRead + (at - from) / (to - from) * (toRead - fromRead));
+    };
+    Quad piece = *this;
+    for (Vertex& corner : piece.corners) {
+        const double x = corner.x == std::min(origin.x, across.x) ? area.left() : area.right();
+        const double y = corner.y == std::min(origin.y, down.y) ? area.top() : area.bottom();
+        if (x != corner.x) {
+            corner.u = onto(x, origin.x, across.x, origin.u, across.u);
+            corner.x = static_cast<float>(x);
+        }
+        if (y != corner.y) {
+            corner.v = onto(y, origin.y, down.y, origin.v, down.v);
+            corner.y = static_cast<float>(y);
+        }
+    }
+    return piece;
+}
+
 void DrawList::begin(const Rect& viewport, double pixelsPerUnit) {
     _quads.clear();
     _batches.clear();

@@ -44,6 +44,9 @@ public:
 
         /// The area it covers if its corners make an upright rectangle, mirrored or not; none for a turned one.
         std::optional<Rect> uprightArea() const;
+
+        /// Of an upright quad, the part over `area`, which lies within it: each of its pixels shows what it showed.
+        Quad part(const Rect& area) const;
     };
 
     /// What the quads of one draw call have in common.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -44,10 +46,23 @@ Rect boxOf(const DrawList& list, const DrawList::Batch& batch) {
     return box;
 }
 
-/// The whole pixels that an upright quad paints; none for a turned one.
+/// The renderer places corners to a 256th of a pixel, and whether it paints a centre on an edge depends on the
+/// edge's side and on which way up the target is: a centre as near as this to an edge may go either way.
+constexpr double SNAP = 1.0 / 128;
+
+Rect grown(const Rect& area, double margin) {
+    return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
+
+/// The whole pixels that an upright quad is sure to paint; none for a turned one.
 Rect paintedBy(const DrawList::Quad& quad, const Rect& clip) {
     const std::optional<Rect> area = quad.uprightArea();
-    return area ? pixelsInside(intersection(*area, clip)) : Rect{};
+    return area ? pixelsInside(grown(intersection(*area, clip), -SNAP)) : Rect{};
+}
+
+/// Whether an area may hold the centre of a pixel that the renderer paints.
+bool mayPaint(const Rect& area) {
+    return area.width > 0 && area.height > 0 && pixelsInside(grown(area, SNAP)).width > 0;
 }
 
 Shader shaderFor(const DrawList::Batch& batch) {
@@ -220,11 +235,11 @@ private:
         _firstCover = outerFirst;
     }
 
-    /// The large opaque rectangles of a layer: a quad of an earlier batch that one of them hides whole is left out,
-    /// where the software renderer would forget it only in the tiles of 64 x 64 that the rectangle fills.
+    /// The largest opaque rectangles of a layer: what they hide of a quad drawn before them is left out, where the
+    /// software renderer would forget it only in the tiles of 64 x 64 that a rectangle fills.
     void findCovers(const DrawList& list, int layer) {
-        constexpr double SMALLEST_SIDE = 64;
-        constexpr std::size_t MOST_COVERS = 32;
+        constexpr double SMALLEST_SIDE = 32;
+        constexpr std::size_t MOST_COVERS = 64;
         for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
             if (batch.layer != layer || !batch.material.opaque || batch.shownLayer != 0) continue;
             // One whose picture has not arrived draws nothing, and so hides nothing.
@@ -232,19 +247,59 @@ private:
             for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
                 const Rect area = paintedBy(list.quads()[quad], batch.material.clip);
                 if (area.width < SMALLEST_SIDE || area.height < SMALLEST_SIDE) continue;
-                if (_covers.size() - _firstCover == MOST_COVERS) return;
-                _covers.push_back({static_cast<int>(&batch - list.batches().data()), area});
+                _covers.push_back({static_cast<int>(&batch - list.batches().data()), quad, area});
             }
         }
+        // Each quad is tested against every cover, so only the largest are kept.
+        const auto found = std::span(_covers).subspan(_firstCover);
+        if (found.size() <= MOST_COVERS) return;
+        std::ranges::nth_element(found, found.begin() + static_cast<std::ptrdiff_t>(MOST_COVERS), std::greater{},
+                                 [](const Cover& cover) { return cover.area.width * cover.area.height; });
+        _covers.resize(_firstCover + MOST_COVERS);
     }
 
-    bool isCovered(int batch, const DrawList::Quad& quad) const {
-        const Rect box = boxOf(quad);
-        return std::any_of(
-            _covers.begin() + static_cast<std::ptrdiff_t>(_firstCover), _covers.end(), [&](const Cover& cover) {
-                return cover.byBatch > batch && cover.area.left() <= box.left() && cover.area.top() <= box.top() &&
+    /// Adds what no later cover hides of a quad: an upright one is cut along the covers' edges, which run between
+    /// pixels, so each pixel left is drawn as before; a turned one is left out only if a cover hides it whole.
+    void addUncovered(int batch, int index, const DrawList::Quad& quad) {
+        constexpr std::size_t MOST_PARTS = 16;
+        const auto later = [&](const Cover& cover) {
+            return cover.byBatch > batch || (cover.byBatch == batch && cover.quad > index);
+        };
+        const auto covers = std::span(_covers).subspan(_firstCover);
+        const std::optional<Rect> area = quad.uprightArea();
+        if (!area) {
+            const Rect box = boxOf(quad);
+            const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
+                return later(cover) && cover.area.left() <= box.left() && cover.area.top() <= box.top() &&
                        cover.area.right() >= box.right() && cover.area.bottom() >= box.bottom();
             });
+            if (!hidden) _canvas.add(quad);
+            return;
+        }
+        _parts.assign(1, *area);
+        for (const Cover& cover : covers) {
+            if (!later(cover)) continue;
+            for (std::size_t part = 0; part < _parts.size();) {
+                const Rect whole = _parts[part];
+                if (!whole.intersects(cover.area)) {
+                    ++part;
+                    continue;
+                }
+                // What lies above and below the cover, then beside it.
+                const Rect hidden = intersection(whole, cover.area);
+                _parts[part] = _parts.back();
+                _parts.pop_back();
+                for (const Rect& left :
+                     {Rect{whole.x, whole.y, whole.width, hidden.top() - whole.top()},
+                      Rect{whole.x, hidden.bottom(), whole.width, whole.bottom() - hidden.bottom()},
+                      Rect{whole.x, hidden.y, hidden.left() - whole.left(), hidden.height},
+                      Rect{hidden.right(), hidden.y, whole.right() - hidden.right(), hidden.height}}) {
+                    if (mayPaint(left)) _parts.push_back(left);
+                }
+            }
+            if (_parts.size() > MOST_PARTS) return _canvas.add(quad);
+        }
+        for (const Rect& part : _parts) _canvas.add(part == *area ? quad : quad.part(part));
     }
 
     void drawBatch(const DrawList& list, const DrawList::Batch& batch) {
@@ -278,7 +333,7 @@ private:
             return;
         }
         for (int quad = batch.firstQuad; quad >= 0; quad = list.quads()[quad].next) {
-            if (!isCovered(index, list.quads()[quad])) _canvas.add(list.quads()[quad]);
+            addUncovered(index, quad, list.quads()[quad]);
         }
         _canvas.draw(brush);
     }
@@ -289,9 +344,10 @@ private:
         _recolouring = nullptr;
     }
 
-    /// What an opaque quad of a layer paints, and by which batch.
+    /// What an opaque quad of a layer paints, and by which batch and quad.
     struct Cover {
         int byBatch;
+        int quad;
         Rect area;
     };
 
@@ -316,6 +372,7 @@ private:
     std::vector<Rect> _boxes;
     std::vector<int> _fresh;  ///< Layers of the window drawn afresh into surfaces that are not kept.
     std::vector<std::uint32_t> _band;
+    std::vector<Rect> _parts;  ///< Of the quad being added.
     int _drawCalls = 0;
 };
 

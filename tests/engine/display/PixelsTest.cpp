@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/display/Container.h"
@@ -341,6 +342,61 @@ TEST_F(PixelsTest, AQuadIsLeftOutOnlyWhereALaterOpaqueOneHidesItWhole) {
     draw();
     EXPECT_TRUE(shows(80, 25, 0xFF0000));
     EXPECT_EQ(renderer.drawCalls(), 4);
+}
+
+TEST_F(PixelsTest, WhatALaterOpaqueQuadHidesInPartIsCutAwayAndTheRestShowsAsBefore) {
+    stage.color = 0x000000;
+    // Soft enough that reading it from corners placed afresh moves no colour by more than rounding.
+    const Texture sheet(bitmapOf(3, {0xC04040, 0x80A040, 0x4040C0, 0xC0C0C0, 0x808080, 0xC0C040}));
+    Bitmap solid = bitmapOf(1, {0x0000FF});
+    solid.opaque = true;
+    const Texture blue(solid);
+    // The covers' edges fall on, beside and between pixel centres, and one lies over another. The last one's right
+    // edge lies a hair past a centre, closer than the renderer places corners: that pixel may show either.
+    constexpr Rect COVERS[] = {{30, 35, 30, 30}, {50.5, 0, 20, 100}, {0, 60.25, 100, 4.5}, {40, 70, 40.500008, 32}};
+    enum Shows { PICTURE, COVER, EITHER };
+    const auto expected = [&](int x, int y) {
+        constexpr double NEAR = 1.0 / 256;
+        Shows shows = PICTURE;
+        for (const Rect& area : COVERS) {
+            const Point centre{x + 0.5, y + 0.5};
+            if (!area.contains(centre)) continue;
+            const bool onEdge = std::min({centre.x - area.left(), area.right() - centre.x, centre.y - area.top(),
+                                          area.bottom() - centre.y}) < NEAR;
+            shows = onEdge && shows == PICTURE ? EITHER : COVER;
+        }
+        return shows;
+    };
+    // Smoothly read, mirrored or not, with its corners between pixels.
+    for (const double scaleX : {27.3, -27.3}) {
+        SCOPED_TRACE(scaleX);
+        auto& image = stage.add<Image>(sheet);
+        image.setPosition(scaleX > 0 ? 6.3 : 88.2, 12.6);
+        image.scaleX = scaleX;
+        image.scaleY = 31.1;
+        draw();
+        const Bitmap alone = picture;
+        for (const Rect& area : COVERS) {
+            auto& cover = stage.add<Image>(blue);
+            cover.setPosition(area.x, area.y);
+            cover.scaleX = area.width;
+            cover.scaleY = area.height;
+        }
+        draw();
+        for (int y = 0; y < WINDOW.height; ++y) {
+            for (int x = 0; x < WINDOW.width; ++x) {
+                const Color was = alone.pixelAt(x, y) & 0xFFFFFF;
+                const bool asBefore = shows(x, y, was);
+                const bool covered = shows(x, y, 0x0000FF);
+                const Shows should = expected(x, y);
+                ASSERT_TRUE(should == PICTURE ? asBefore
+                            : should == COVER ? covered
+                                              : asBefore || covered)
+                    << x << "," << y;
+            }
+        }
+        stage.removeChildren();
+    }
 }
 
 TEST_F(PixelsTest, BlurGlowAndShadowReachBeyondTheNode) {
