@@ -35,9 +35,10 @@ public:
     /// is under it, where that changes nothing. They must outlive the showing.
     void setSolid(std::span<const Rect> parts) { _solid = parts; }
 
-    /// Where the processor recolours faster than the renderer shades (`GlContext::recoloursFaster`), recolours the
-    /// layer of a colour matrix of the kind of `ChannelWeights` in the layer itself, so that `show` then draws it as it
-    /// is. Only for a layer drawn afresh for this one showing; `band` holds the pixels on their way.
+    /// Recolours the layer of a colour matrix of the kind of `ChannelWeights` in the layer itself, so that `show` then
+    /// draws it as it is: for where the processor does that faster than the renderer shades it
+    /// (`GlContext::recoloursFaster`), and only for a layer drawn afresh for this one showing. `band` holds the pixels
+    /// on their way. A layer that the GPU cannot hand back is left to the shader.
     void recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& band);
 
     /// The same finished layer, shown that much further on; with no solid parts.

@@ -21,8 +21,8 @@ struct GlContext {
     /// rectangles of its fast path only in pairs of triangles that reach it together, and cuts a longer draw where
     /// it must, between two triangles of a quad as often as not.
     int quadsPerDraw = 0;
-    /// The processor recolours a layer's opaque pixels itself faster than the renderer shades them off its fast path:
-    /// read back, recoloured and sent again, they are then shown on it.
+    /// The processor recolours a layer's pixels itself faster than the renderer shades them off its fast path: read
+    /// back, recoloured and sent again, they are then shown on it.
     bool recoloursFaster = false;
 
     static const GlContext& current() { return _current; }
@@ -59,9 +59,10 @@ public:
     PixelSize size() const { return _size; }
 
     /// A box of what was drawn into it, rows from `top` down, each pixel a word in the order that it keeps them (see
-    /// `GlContext::bgra`). Waits for the drawing. Returns false, and logs it, if the GPU cannot hand them back.
+    /// `GlContext::bgra`). Waits for the drawing, and leaves the texture's framebuffer bound. Returns false, and logs
+    /// it, if the GPU cannot hand them back.
     bool readBox(int left, int top, int width, int height, std::uint32_t* pixels);
-    /// Replaces a box of its pixels with words of that order.
+    /// Replaces a box of its pixels with words of that order, and leaves the texture bound.
     void writeBox(int left, int top, int width, int height, const std::uint32_t* pixels);
 
     void bind(Sampling sampling);
