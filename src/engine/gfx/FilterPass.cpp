@@ -275,7 +275,8 @@ bool recolourPixels(std::span<std::uint32_t> pixels, const ChannelWeights& weigh
         const std::array<float, 3> colour{static_cast<float>(pixel & 0xFF), static_cast<float>((pixel >> 8) & 0xFF),
                                           static_cast<float>((pixel >> 16) & 0xFF)};
         const auto alpha = static_cast<float>(pixel >> 24);
-        const float sum = colour[0] * first + colour[1] * second + colour[2] * third + alpha * offset;
+        // Added in the order of the four at a time, so that a pixel comes out the same wherever it lies.
+        const float sum = (colour[0] * first + colour[1] * second) + (colour[2] * third + alpha * offset);
         std::uint32_t result = pixel & 0xFF000000U;
         for (std::size_t channel = 0; channel < colour.size(); ++channel) {
             const float level = std::clamp(colour[channel] * itself + sum, 0.0F, alpha) + 0.5F;

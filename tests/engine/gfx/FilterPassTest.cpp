@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zumlet {
@@ -146,7 +147,10 @@ TEST(FilterPass, TheProcessorRecoloursPixelsAsTheMatrixDoes) {
             };
             std::vector<std::uint32_t> words;
             for (const auto& pixel : pixels) words.push_back(word(pixel));
+            // Four at a time as far as they go, and each alone, as the last few of a row are.
+            std::vector<std::uint32_t> alone = words;
             recolourPixels(words, *weights, blueFirst);
+            for (std::uint32_t& pixel : alone) recolourPixels(std::span(&pixel, 1), *weights, blueFirst);
             for (std::size_t i = 0; i < pixels.size(); ++i) {
                 const auto [red, green, blue, alpha] = pixels[i];
                 std::array<int, 4> expected{0, 0, 0, alpha};
@@ -157,9 +161,11 @@ TEST(FilterPass, TheProcessorRecoloursPixelsAsTheMatrixDoes) {
                 }
                 const std::uint32_t wanted = word(expected);
                 for (const int shift : {0, 8, 16, 24}) {
-                    EXPECT_NEAR(words[i] >> shift & 0xFF, wanted >> shift & 0xFF, 1)
-                        << "matrix " << matrix << ", pixel " << i << (blueFirst ? ", blue first" : "") << ", byte "
-                        << shift / 8;
+                    const auto message = testing::Message()
+                                         << "matrix " << matrix << ", pixel " << i << (blueFirst ? ", blue first" : "")
+                                         << ", byte " << shift / 8;
+                    EXPECT_NEAR(words[i] >> shift & 0xFF, wanted >> shift & 0xFF, 1) << message;
+                    EXPECT_NEAR(alone[i] >> shift & 0xFF, wanted >> shift & 0xFF, 1) << message << ", alone";
                 }
             }
         }
