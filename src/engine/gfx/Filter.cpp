@@ -54,6 +54,14 @@ void ColorMatrixFilter::adjustBrightness(double amount) {
     for (auto& row : rows) row[OFFSET] += amount;
 }
 
+ColorMatrixFilter ColorMatrixFilter::faded(double level) {
+    ColorMatrixFilter colours;
+    colours.adjustSaturation(level);
+    colours.adjustContrast(-level);
+    colours.adjustBrightness(level);
+    return colours;
+}
+
 double reachOf(const Filter& filter) {
     return std::max(0.0, std::visit([](const auto& kind) { return reach(kind); }, filter));
 }

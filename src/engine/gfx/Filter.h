@@ -24,6 +24,9 @@ struct ColorMatrixFilter {
     void adjustContrast(double amount);
     void adjustBrightness(double amount);
 
+    /// The closing fade's colours at a level from 0, unchanged, to -1: greyer, sharper and darker together.
+    static ColorMatrixFilter faded(double level);
+
     friend bool operator==(const ColorMatrixFilter&, const ColorMatrixFilter&) = default;
 };
 

@@ -116,10 +116,7 @@ void BackgroundSystem::saturate(double saturationLevel, Node& container) {
     if (!container.hasFilter()) container.setFilter(ColorMatrixFilter{});
     auto* const colours = container.filter<ColorMatrixFilter>();
     if (!colours) return;
-    colours->reset();
-    colours->adjustSaturation(saturationLevel);
-    colours->adjustContrast(-saturationLevel);
-    colours->adjustBrightness(saturationLevel);
+    *colours = ColorMatrixFilter::faded(saturationLevel);
 }
 
 void BackgroundSystem::removeLayerFilters() {

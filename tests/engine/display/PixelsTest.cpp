@@ -237,15 +237,6 @@ TEST_F(PixelsTest, AColorMatrixThatCutsColoursAtBlackRecoloursTheBlendNotEachQua
     EXPECT_TRUE(shows(5, 5, 0x000000));
 }
 
-/// The closing fade's colours at a level from 0 to -1, as the scenery sets them.
-ColorMatrixFilter fadeAt(double level) {
-    ColorMatrixFilter colours;
-    colours.adjustSaturation(level);
-    colours.adjustContrast(-level);
-    colours.adjustBrightness(level);
-    return colours;
-}
-
 /// A premultiplied colour, opaque unless `alpha` says otherwise, recoloured as a finished layer is.
 Color recolour(const ColorMatrixFilter& colours, std::array<double, 3> rgb, double alpha = 1) {
     Color result = 0;
@@ -285,7 +276,7 @@ TEST_F(PixelsTest, TheClosingFadeRecoloursThePictureThatEverythingBlendedIntoItM
     for (const bool cuts : {false, true}) {
         cut.visible = cuts;
         for (const double level : {-0.012, -0.25, -0.5, -1.0}) {
-            const ColorMatrixFilter& colours = scene.setFilter(fadeAt(level));
+            const ColorMatrixFilter& colours = scene.setFilter(ColorMatrixFilter::faded(level));
             draw();
             const auto message = testing::Message() << "at " << level << (cuts ? ", with a cut-out" : "");
             EXPECT_TRUE(shows(5, 5, recolour(colours, {red, green, blue}))) << message;

@@ -111,15 +111,6 @@ TEST(FilterPass, UncoveredIsWhatIsLeftOfABox) {
     }
 }
 
-/// The closing fade's colours at a level from 0 to -1, as the scenery sets them.
-ColorMatrixFilter fadeAt(double level) {
-    ColorMatrixFilter colours;
-    colours.adjustSaturation(level);
-    colours.adjustContrast(-level);
-    colours.adjustBrightness(level);
-    return colours;
-}
-
 TEST(FilterPass, TheProcessorRecoloursPixelsAsTheMatrixDoes) {
     // Premultiplied red, green, blue and alpha: opaque black, white, greys and colours, some cut at black or white and
     // some between, and pixels that can be seen through, down to none at all.
@@ -130,7 +121,8 @@ TEST(FilterPass, TheProcessorRecoloursPixelsAsTheMatrixDoes) {
         {0, 0, 0, 0},       {1, 2, 3, 3},
     };
     std::vector<ColorMatrixFilter> matrices;
-    for (const double level : {0.0, -0.012, -0.3, -0.5, -0.8, -1.0}) matrices.push_back(fadeAt(level));
+    for (const double level : {0.0, -0.012, -0.3, -0.5, -0.8, -1.0})
+        matrices.push_back(ColorMatrixFilter::faded(level));
     // A sharpening and brightening past white, and a greying that darkens past black.
     matrices.push_back({.rows = {{{1.5, 0, 0, 0.1}, {0, 1.5, 0, 0.1}, {0, 0, 1.5, 0.1}}}});
     matrices.push_back({.rows = {{{0.3, 0.6, 0.1, -0.2}, {0.3, 0.6, 0.1, -0.2}, {0.3, 0.6, 0.1, -0.2}}}});
@@ -173,7 +165,7 @@ TEST(FilterPass, TheProcessorRecoloursPixelsAsTheMatrixDoes) {
 }
 
 TEST(FilterPass, RecolouringTellsWhetherEveryPixelIsOpaque) {
-    const ChannelWeights weights = *channelWeightsOf(fadeAt(-0.5));
+    const ChannelWeights weights = *channelWeightsOf(ColorMatrixFilter::faded(-0.5));
     // Eight pixels go four at a time, the ninth alone.
     for (const int seeThrough : {-1, 2, 8}) {
         std::vector<std::uint32_t> pixels(9, 0xFF102030U);
@@ -183,7 +175,7 @@ TEST(FilterPass, RecolouringTellsWhetherEveryPixelIsOpaque) {
 }
 
 TEST(FilterPass, OnlyAMatrixThatWeighsEveryChannelAlikeHasChannelWeights) {
-    const auto fade = channelWeightsOf(fadeAt(-0.5));
+    const auto fade = channelWeightsOf(ColorMatrixFilter::faded(-0.5));
     ASSERT_TRUE(fade);
     EXPECT_NEAR(fade->itself, 0.75, 1e-9);
     EXPECT_NEAR(fade->red, 0.75 * 0.299, 1e-9);
