@@ -1,6 +1,9 @@
 #include "engine/sdl/Window.h"
 
 #include <gtest/gtest.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <cstdlib>
 #include <optional>
@@ -37,6 +40,26 @@ TEST_F(SoftwareRendererThreads, AreAtMostFourUnlessThePlayerChose) {
         EXPECT_STREQ(std::getenv(THREADS), chosen);
     }
 }
+
+#ifdef __linux__
+TEST_F(SoftwareRendererThreads, AreNoMoreThanTheProcessorsTheGameMayRunOn) {
+    cpu_set_t usable;
+    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+        if (CPU_ISSET(processor, &usable)) {
+            CPU_SET(processor, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    unsetenv(THREADS);
+    limitSoftwareRendererThreads();
+    sched_setaffinity(0, sizeof usable, &usable);
+    EXPECT_STREQ(std::getenv(THREADS), "1");
+}
+#endif
 
 }  // namespace
 }  // namespace zumlet
