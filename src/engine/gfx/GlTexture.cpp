@@ -76,6 +76,31 @@ void sendRows(int top, const Bitmap& rows) {
 }  // namespace
 
 GlContext GlContext::_current;
+std::size_t GlTexture::_releasedBytes = 0;
+
+void GlTexture::freeHoarded() {
+    // Less than this is not worth a few milliseconds, and a released layer or two stay until the next time.
+    constexpr std::size_t WORTH_FREEING = std::size_t{4} << 20;
+    // More passes than the game's drawing keeps in hand, each cleared and sent on without waiting: while the first is
+    // still being filled the others cannot be taken again, so each pass in turn is taken up, and lets go of what it
+    // held. Any that this makes beyond the renderer's own cost it about 130 KiB each.
+    constexpr int PASSES = 16;
+    if (!GlContext::current().hoardsTextures || _releasedBytes < WORTH_FREEING) return;
+    _releasedBytes = 0;
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glFinish();
+    for (int pass = 0; pass < PASSES; ++pass) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
 
 void GlContext::open() {
     static int opened = 0;
@@ -145,6 +170,7 @@ void GlTexture::release() {
     if (exists()) {
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteTextures(1, &_name);
+        _releasedBytes += std::size_t{4} * _size.width * _size.height;
     }
     _name = _framebuffer = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/gfx/Bitmap.h"
@@ -12,7 +13,9 @@ namespace zumlet {
 struct GlContext {
     int serial = 0;  ///< 0 while there is no renderer.
     bool astc = false;
-    /// A pass that was queued behind another keeps its textures alive, deleted or not, until that happens again.
+    /// A pass that was queued behind another keeps its textures alive, deleted or not, until that happens again: the
+    /// renderer keeps each pass it has made, and takes the first that is idle, so a pass made in a busy moment goes on
+    /// holding what it drew, a stage's atlases as well, until another such moment.
     bool hoardsTextures = false;
     /// Pictures and layers are kept blue first. The software renderer draws plain and evenly tinted pictures of that
     /// order into a target of that order on a fast path of its own, several times faster than any other.
@@ -56,6 +59,10 @@ public:
     void release();
 
     bool exists() const { return _name != 0 && _context == GlContext::current().serial; }
+
+    /// Once the window's frame has been shown: has a renderer that hoards textures let go of those deleted since the
+    /// last time, if they come to much. It draws into the window's back buffer, which the next frame paints whole.
+    static void freeHoarded();
     PixelSize size() const { return _size; }
 
     /// A box of what was drawn into it, rows from `top` down, each pixel a word in the order that it keeps them (see
@@ -76,6 +83,8 @@ private:
     int _context = 0;
     PixelSize _size;
     Sampling _sampling = Sampling::Smooth;
+
+    static std::size_t _releasedBytes;
 };
 
 }  // namespace zumlet

@@ -9,6 +9,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/gfx/GlTexture.h"
 #include "engine/runtime/Convert.h"
 #include "engine/runtime/HostEvents.h"
 #include "engine/runtime/Log.h"
@@ -113,6 +114,7 @@ void SdlHost::present() {
         reportFinishedFor(_pacer.holdAt(secondsNow()));
     }
     _window.present(_framesPerSecond);
+    GlTexture::freeHoarded();
     if (!std::exchange(_devicesStarted, true)) startDevices();
 }
 
