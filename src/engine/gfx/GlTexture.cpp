@@ -79,21 +79,27 @@ GlContext GlContext::_current;
 std::size_t GlTexture::_releasedBytes = 0;
 
 void GlTexture::freeHoarded() {
-    // Less than this is not worth a few milliseconds, and a released layer or two stay until the next time.
+    // Only pictures count: they go a stage at a time, while the renderer's layers come and go during play, where a
+    // few milliseconds would show. Those that it hoards go with the pictures.
     constexpr std::size_t WORTH_FREEING = std::size_t{4} << 20;
-    // More passes than the game's drawing keeps in hand, each cleared and sent on without waiting: while the first is
-    // still being filled the others cannot be taken again, so each pass in turn is taken up, and lets go of what it
-    // held. Any that this makes beyond the renderer's own cost it about 130 KiB each.
+    // More passes than the game's drawing keeps in hand, each sent on without waiting: while the first ones are still
+    // clearing the window, the others cannot be taken again, so each pass in turn is taken up, and lets go of what it
+    // held. The later ones only clear a tile of their own. Any that this makes beyond the renderer's own cost it about
+    // 130 KiB each.
     constexpr int PASSES = 16;
+    constexpr int SLOW_PASSES = 3;
     if (!GlContext::current().hoardsTextures || _releasedBytes < WORTH_FREEING) return;
     _releasedBytes = 0;
+    static GlTexture tile;
+    if (!tile.exists()) tile.allocate({64, 64});
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (int pass = 0; pass < PASSES; ++pass) {
+        if (pass == SLOW_PASSES) tile.bindAsTarget();
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }
@@ -170,7 +176,7 @@ void GlTexture::release() {
     if (exists()) {
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteTextures(1, &_name);
-        _releasedBytes += std::size_t{4} * _size.width * _size.height;
+        if (_framebuffer == 0) _releasedBytes += std::size_t{4} * _size.width * _size.height;
     }
     _name = _framebuffer = 0;
 }

@@ -61,7 +61,8 @@ public:
     bool exists() const { return _name != 0 && _context == GlContext::current().serial; }
 
     /// Once the window's frame has been shown: has a renderer that hoards textures let go of those deleted since the
-    /// last time, if they come to much. It draws into the window's back buffer, which the next frame paints whole.
+    /// last time, if the pictures among them come to much. It clears the window's back buffer, which the next frame
+    /// paints whole.
     static void freeHoarded();
     PixelSize size() const { return _size; }
 
