@@ -102,15 +102,20 @@ void Interlude::initialize() {
     startTally();
 }
 
-void Interlude::loadNextAssets() const {
+void Interlude::loadNextAssets() {
     Assets& assets = *game().assets;
-    Assets::Paths files;
+    Assets::Paths& files = _filesToLoad;
     const auto append = [&files](const Assets::Paths& more) { files.insert(files.end(), more.begin(), more.end()); };
     // The short ending flies through that stage's forest.
     if (_nextLevel == GameVars::END_GAME_LEVEL) append(assets.loadAssetsStage(GameVars::END_EASY_GAME_LEVEL));
     if (GameVars::hasAds) append(assets.loadAssetsStage(Assets::LEVEL_ADS));
     append(assets.loadAssetsStage(_nextLevel, true, _prevLevel));
-    assets.loadAssets(files);
+    if (_saturationLevel >= 0) startLoading();
+}
+
+void Interlude::startLoading() {
+    _loadStarted = true;
+    game().assets->loadAssets(std::exchange(_filesToLoad, {}));
 }
 
 void Interlude::drawBanner() {
@@ -170,6 +175,7 @@ void Interlude::fadeIntoColour() {
         BackgroundSystem::saturate(_saturationLevel, *this);
     } else {
         BackgroundSystem::removeSaturate(*this);
+        startLoading();
     }
 }
 
@@ -180,7 +186,7 @@ void Interlude::interludeUpdate() {
     const bool input = _canTouch && hasInput();
     if (!isTallyOver()) {
         if (input || _wait-- < 0) tallyStep();
-    } else if (input && _readyForNextLevel && game().assets->loaded) {
+    } else if (input && _readyForNextLevel && _loadStarted && game().assets->loaded) {
         _readyForNextLevel = false;
         onContinue();
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Tweens.h"
@@ -41,7 +44,9 @@ protected:
 private:
     enum class Phase { Seconds, Kills, Final, Over };
 
-    void loadNextAssets() const;
+    /// Frees the stage just played, and has the next one's files loaded once the screen has faded into colour.
+    void loadNextAssets();
+    void startLoading();
     void drawBanner();
     void drawTexts();
     void drawKillsTable();
@@ -73,6 +78,10 @@ private:
     int _wait = 0;
     bool _canTouch = true;
     double _saturationLevel;
+    /// The next stage's files, until they are asked for. The fade into colour draws the whole screen into a layer
+    /// of its own, which would otherwise meet the new pictures in memory.
+    std::vector<std::string> _filesToLoad;
+    bool _loadStarted = false;
 
     ParticleEmitter* _PE = nullptr;
     KillsTable* _killsTable = nullptr;
