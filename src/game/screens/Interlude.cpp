@@ -114,7 +114,7 @@ void Interlude::loadNextAssets() {
 }
 
 void Interlude::startLoading() {
-    _loadStarted = true;
+    if (std::exchange(_loadStarted, true)) return;
     game().assets->loadAssets(std::exchange(_filesToLoad, {}));
 }
 
@@ -158,7 +158,10 @@ void Interlude::drawKillsTable() {
 
 void Interlude::startTally() {
     _bonusText.setText(texts().INTERLUDE_BONUS_SCORE);
-    if (timeForBonus <= 0 && _stageKills <= 0) return;
+    if (timeForBonus <= 0 && _stageKills <= 0) {
+        startLoading();  // The tally is over at once: the player may go on as soon as the stage has loaded.
+        return;
+    }
     _phase = timeForBonus > 0 ? Phase::Seconds : Phase::Kills;
     _wait = atFrameRate(OPENING_PAUSE);
 }
@@ -184,6 +187,7 @@ void Interlude::interludeUpdate() {
     _starImg1.rotation += spin;
     _starImg2.rotation -= spin;
     const bool input = _canTouch && hasInput();
+    if (isTallyOver() && !_loadStarted) startLoading();
     if (!isTallyOver()) {
         if (input || _wait-- < 0) tallyStep();
     } else if (input && _readyForNextLevel && _loadStarted && game().assets->loaded) {

@@ -44,7 +44,8 @@ protected:
 private:
     enum class Phase { Seconds, Kills, Final, Over };
 
-    /// Frees the stage just played, and has the next one's files loaded once the screen has faded into colour.
+    /// Frees the stage just played, and has the next one's files loaded once the screen has faded into colour, or
+    /// at once if there is nothing to count.
     void loadNextAssets();
     void startLoading();
     void drawBanner();

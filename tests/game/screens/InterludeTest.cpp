@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/Assets.h"
 #include "game/core/Gui.h"
 #include "game/screens/AfterStageTest.h"
 #include "game/screens/InterludeAds.h"
@@ -71,6 +72,26 @@ TEST_F(InterludeTest, CannotBeLeftUntilTheNextStageHasLoaded) {
     host.slowDisk = false;
     wait(1);
     EXPECT_TRUE(pressToLeave());
+}
+
+TEST_F(InterludeTest, AsksForTheNextStageOnceFadedIntoColourUnlessThereIsNothingToCount) {
+    host.slowDisk = true;
+    clearStage(12, 3);
+    ASSERT_TRUE(interlude().hasFilter());
+    EXPECT_TRUE(game().assets->loaded) << "nothing asked for while the whole screen is in a layer";
+    ASSERT_TRUE(runUntil([this] { return !interlude().hasFilter(); }));
+    step();
+    EXPECT_FALSE(game().assets->loaded);
+
+    host.slowDisk = false;
+    ASSERT_TRUE(runToEndOfTally());
+    wait(1);
+    ASSERT_TRUE(pressToLeave());
+    host.slowDisk = true;
+    ASSERT_TRUE(runUntil([this] { return game().isInStage(); }));
+    clearStage(13);
+    ASSERT_TRUE(interlude().hasFilter());
+    EXPECT_FALSE(game().assets->loaded) << "no seconds and no kills: at once";
 }
 
 TEST_F(InterludeTest, TheSpaceBarLeadsOnAsFireDoes) {
