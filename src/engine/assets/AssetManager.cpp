@@ -13,10 +13,9 @@ namespace {
 
 constexpr std::string_view COMPRESSED_EXTENSION = ".atf";
 
-/// A PNG goes to the GPU in bands of about this size, and no more than `BYTES_ON_THE_WAY` of all the pictures being
-/// loaded are in memory at once beside their textures.
-constexpr std::size_t BAND_BYTES = std::size_t{3} << 20;
-constexpr std::size_t BYTES_ON_THE_WAY = std::size_t{6} << 20;
+/// A PNG goes to the GPU in bands of about the host's `pictureBandBytes`, and no more than this many bands of all the
+/// pictures being loaded are in memory at once beside their textures.
+constexpr std::size_t BANDS_ON_THE_WAY = 2;
 
 std::optional<Bitmap> readPicture(const Host& host, const std::string& path, bool wantPixels, PixelFormat order) {
     const auto bytes = host.readAsset(path, wantPixels ? Host::WHOLE_FILE : PICTURE_HEADER_BYTES);
@@ -67,7 +66,8 @@ struct AssetManager::File {
     std::optional<BandedTexture> texture;
     std::optional<AtlasDescriptor> descriptor;
     std::unique_ptr<Object> object;
-    std::size_t bytesOnTheWay = 0;  ///< What it counts for against `BYTES_ON_THE_WAY` while a worker has it.
+    std::size_t bandBytes = 0;
+    std::size_t bytesOnTheWay = 0;  ///< What it counts for against `BANDS_ON_THE_WAY` while a worker has it.
     bool arrived = false;           ///< Its worker's results may be read: it is a descriptor or a data file that came.
 
     bool isPicture() const { return !path.ends_with(".xml") && !path.ends_with(".json"); }
@@ -94,7 +94,7 @@ struct AssetManager::File {
     /// Leaves `bitmap` empty, and lets go of the file, if it turns out to be damaged.
     void readBand() {
         const std::size_t rowBytes = Bitmap{.width = bands->size().width, .height = 1}.byteCount();
-        bitmap = bands->next(static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes)), std::move(spare));
+        bitmap = bands->next(static_cast<int>(std::max<std::size_t>(1, bandBytes / rowBytes)), std::move(spare));
         if (!bitmap) {
             bands.reset();
             coverage.reset();
@@ -154,13 +154,15 @@ void AssetManager::send(const std::shared_ptr<Load>& load, const std::shared_ptr
 }
 
 void AssetManager::sendWaitingPictures() {
-    while (!_waitingPictures.empty() && (_bytesOnTheWay == 0 || _bytesOnTheWay + BAND_BYTES <= BYTES_ON_THE_WAY)) {
+    const std::size_t bandBytes = _host.pictureBandBytes();
+    while (!_waitingPictures.empty() &&
+           (_bytesOnTheWay == 0 || _bytesOnTheWay + bandBytes <= BANDS_ON_THE_WAY * bandBytes)) {
         const WaitingPicture next = std::move(_waitingPictures.front());
         _waitingPictures.pop_front();
         const auto alive = next.load.lock();
         const auto& file = next.file;
         if (!alive) continue;
-        _bytesOnTheWay += file->bytesOnTheWay = BAND_BYTES;
+        _bytesOnTheWay += file->bytesOnTheWay = file->bandBytes = bandBytes;
         findRegions(*alive, *file);
         if (file->bands) {
             send(alive, file, [file] { file->readBand(); });

@@ -48,6 +48,10 @@ public:
     /// check what they touch.
     virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
 
+    /// About how much of a picture one piece of background work reads: a host whose `done` comes back within the frame
+    /// can take smaller bands, and hold less memory while a stage loads, than one that returns it a frame later.
+    virtual std::size_t pictureBandBytes() const { return std::size_t{3} << 20; }
+
     /// Whether a GL context is current. Without one the game runs the same and draws nothing.
     virtual bool hasGraphics() const = 0;
     virtual std::string driverDescription() const = 0;

@@ -26,6 +26,8 @@ public:
     void waitForFrame(int framesPerSecond) override;
     void pollEvents(HostEvents& events) override;
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
+    /// The frame's idle moments take each band as it comes.
+    std::size_t pictureBandBytes() const override { return std::size_t{3} << 19; }
     bool hasGraphics() const override { return true; }
     std::string driverDescription() const override { return _window.driverDescription(); }
     PixelSize drawableSize() const override { return _window.drawableSize(); }
