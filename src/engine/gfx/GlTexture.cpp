@@ -90,7 +90,8 @@ void GlTexture::freeHoarded() {
     constexpr int SLOW_PASSES = 3;
     if (!GlContext::current().hoardsTextures || _releasedBytes < WORTH_FREEING) return;
     _releasedBytes = 0;
-    static GlTexture tile;
+    // Never destroyed: at exit the context that it belongs to is gone before it.
+    static GlTexture& tile = *new GlTexture;
     if (!tile.exists()) tile.allocate({64, 64});
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
