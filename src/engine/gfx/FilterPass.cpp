@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/gfx/HelpingHand.h"
 #include "engine/gfx/Sheet.h"
 #include "engine/runtime/Convert.h"
 
@@ -144,6 +145,13 @@ std::optional<Point> opaqueReach(const Filter& filter, double pixelsPerUnit) {
         return Point{};
     }
     return std::nullopt;
+}
+
+/// The pixels cut in two at a whole number of fours, the caller's part first: the helping thread gets less, as it
+/// starts later, by the time that a sleeping thread takes to wake, so that the caller seldom has to wait for it.
+std::pair<std::span<std::uint32_t>, std::span<std::uint32_t>> shares(std::span<std::uint32_t> pixels) {
+    const std::size_t mine = pixels.size() * 5 / 32 * 4;
+    return {pixels.first(mine), pixels.subspan(mine)};
 }
 
 }  // namespace
@@ -323,7 +331,7 @@ FilterPass FilterPass::movedBy(Point offset) const {
     return moved;
 }
 
-void FilterPass::recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& band) {
+void FilterPass::recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& band, HelpingHand& helper) {
     // A band of rows at a time keeps the pixels on their way few.
     constexpr int BAND_PIXELS = 128 * 1024;
     const auto* colours = std::get_if<ColorMatrixFilter>(_filter);
@@ -349,7 +357,13 @@ void FilterPass::recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& ban
         band.resize(static_cast<std::size_t>(width) * rows);
         // A GPU that cannot hand pixels back refuses the first band, before anything has changed.
         if (!_source.texture->readBox(0, row, width, rows, band.data())) return;
-        opaque = recolourPixels(band, *weights, blueFirst) && opaque;
+        // Shared with the helper: a pixel comes out the same wherever it is recoloured.
+        const auto [mine, theirs] = shares(band);
+        bool mineOpaque = true;
+        bool theirsOpaque = true;
+        helper.share([&] { mineOpaque = recolourPixels(mine, *weights, blueFirst); },
+                     [&] { theirsOpaque = recolourPixels(theirs, *weights, blueFirst); });
+        opaque = mineOpaque && theirsOpaque && opaque;
         _source.texture->writeBox(0, row, width, rows, band.data());
     }
     _recoloured = true;

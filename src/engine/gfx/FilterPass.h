@@ -9,6 +9,8 @@
 
 namespace zumlet {
 
+class HelpingHand;
+
 /// Takes one finished layer through its filter, in two steps: `prepare` does what needs other surfaces, so that `show`
 /// can come in the middle of the parent layer's drawing without leaving its surface.
 class FilterPass {
@@ -38,8 +40,9 @@ public:
     /// Recolours the layer of a colour matrix of the kind of `ChannelWeights` in the layer itself, so that `show` then
     /// draws it as it is: for where the processor does that faster than the renderer shades it
     /// (`GlContext::recoloursFaster`), and only for a layer drawn afresh for this one showing. `band` holds the pixels
-    /// on their way. A layer that the GPU cannot hand back is left to the shader.
-    void recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& band);
+    /// on their way; `helper` recolours a part of each band. A layer that the GPU cannot hand back is left to the
+    /// shader.
+    void recolourInPlace(Canvas& canvas, std::vector<std::uint32_t>& band, HelpingHand& helper);
 
     /// The same finished layer, shown that much further on; with no solid parts.
     FilterPass movedBy(Point offset) const;

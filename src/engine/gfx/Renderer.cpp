@@ -13,6 +13,7 @@
 
 #include "engine/gfx/FilterCache.h"
 #include "engine/gfx/FilterPass.h"
+#include "engine/gfx/HelpingHand.h"
 #include "engine/gfx/Sheet.h"
 
 namespace zumlet {
@@ -193,7 +194,7 @@ private:
         showSolids();
         // A kept pass is shown again in later frames, through its filter: its layer must stay as it was drawn.
         if (GlContext::current().recoloursFaster) {
-            for (const int index : _fresh) _passes[index].recolourInPlace(_canvas, _band);
+            for (const int index : _fresh) _passes[index].recolourInPlace(_canvas, _band, _helper);
         }
     }
 
@@ -372,6 +373,7 @@ private:
     std::vector<Rect> _boxes;
     std::vector<int> _fresh;  ///< Layers of the window drawn afresh into surfaces that are not kept.
     std::vector<std::uint32_t> _band;
+    HelpingHand _helper;       ///< Recolours a part of each band.
     std::vector<Rect> _parts;  ///< Of the quad being added.
     int _drawCalls = 0;
 };

@@ -1,0 +1,32 @@
+#include "engine/gfx/HelpingHand.h"
+
+namespace zumlet {
+
+void HelpingHand::start(void* work, void (*run)(void*)) {
+    {
+        const std::lock_guard lock(_mutex);
+        _work = work;
+        _run = run;
+    }
+    if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    _given.notify_one();
+}
+
+void HelpingHand::wait() {
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [this] { return _work == nullptr; });
+}
+
+void HelpingHand::serve(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_given.wait(lock, stop, [this] { return _work != nullptr; })) {
+        void* const work = _work;
+        lock.unlock();
+        _run(work);
+        lock.lock();
+        _work = nullptr;
+        _done.notify_one();
+    }
+}
+
+}  // namespace zumlet
