@@ -20,7 +20,8 @@ struct FixedFrame {
 /// The title screen, a side stage of each world, a cave, the water, the night, a vertical stage, a boss, the closing
 /// fade, which recolours everything drawn, of a stage that one backdrop fills and of the forest, which no one picture
 /// fills, the lesson that stands over the start of the first stage that asks for pollen, the mere at nightfall, whose
-/// sky fills the screen from a picture stored small, and two pages of the menu over the title: the main page, whose
+/// sky fills the screen from a picture stored small, the water at its busiest, with the mist and a tree of moss over
+/// the ripples, and two pages of the menu over the title: the main page, whose
 /// backdrop lets the title show through, and the world select, whose rows' texts have shadows.
 // clang-format off
 inline constexpr FixedFrame FIXED_FRAMES[] = {
@@ -39,6 +40,7 @@ inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"leaving",  12,                9440},
     {"lesson",   2,                  300},
     {"mere",     18,                3970},
+    {"shallows", 15,                3970},
     {"menu",     FixedFrame::TITLE,  150, "mainMenu"},
     {"worlds",   FixedFrame::TITLE,  150, "levelSelect"},
 };
