@@ -22,6 +22,20 @@ void setBlending(std::optional<BlendMode> mode) {
     }
 }
 
+/// The software renderer draws a tile on its fast path only if all that is drawn there in one batch of work is upright
+/// rectangles read through a plain shader, and any other draw there sends the whole tile to its general path. Such
+/// draws are handed to it apart, so that they spoil only the tiles of their own. A picture recoloured straight into
+/// its parent stays with the plain ones: a menu page's rows, drawn so in many small draws, cost more handed apart.
+bool staysWithPlain(Shader shader) {
+    switch (shader) {
+        case Shader::Texture:
+        case Shader::TextureEvenTint:
+        case Shader::TextureRecoloured:
+        case Shader::TextureEvenTintRecoloured: return true;
+        default: return false;
+    }
+}
+
 Vec4 fromBytes(int red, int green, int blue, int alpha) {
     return vec4(red / 255.0, green / 255.0, blue / 255.0, alpha / 255.0);
 }
@@ -93,9 +107,9 @@ void Canvas::draw(const Brush& brush) {
     glVertexAttribPointer(POSITION_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
     glVertexAttribPointer(UV_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
     glVertexAttribPointer(TINT_ATTRIBUTE, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, first.tint.data());
-    // The software renderer draws a tile on its fast path only if all that is drawn there is upright rectangles: quads
-    // of other shapes are handed to it apart, so that they spoil only the tiles of their own.
-    if (GlContext::current().quadsPerDraw > 0 && std::exchange(_drewUpright, _upright) != _upright && _drawCalls > 0) {
+    // Quads of other shapes than upright rectangles, and other shaders, keep off the software renderer's fast path.
+    const bool plain = _upright && staysWithPlain(brush.shader);
+    if (GlContext::current().quadsPerDraw > 0 && std::exchange(_drewPlain, plain) != plain && _drawCalls > 0) {
         glFlush();
     }
     _upright = true;

@@ -50,8 +50,8 @@ private:
     Surface _surface;
     Vec4 _projection{};
     std::vector<DrawList::Vertex> _vertices;
-    bool _upright = true;      ///< Whether every quad added since the last draw is an upright rectangle.
-    bool _drewUpright = true;  ///< The same of the quads drawn since the renderer was last handed what was drawn.
+    bool _upright = true;    ///< Whether every quad added since the last draw is an upright rectangle.
+    bool _drewPlain = true;  ///< The same, and plain, of the draws since the renderer was last handed what was drawn.
     int _drawCalls = 0;
 };
 
