@@ -316,7 +316,8 @@ private:
         std::optional<Rect> box;
         for (const Hidden& hidden : _hidden) {
             if (hidden.layer != batch.layer || hidden.byBatch < index || batch.firstQuad < 0) continue;
-            if (!box) box = boxOf(list, batch);
+            // Only what the clip lets through needs hiding: scenery often reaches past the screen.
+            if (!box) box = intersection(boxOf(list, batch), *brush.clip);
             const Rect left = uncovered(*box, hidden.area);
             if (left.width <= 0 || left.height <= 0) return;
             brush.clip = intersection(*brush.clip, left);
