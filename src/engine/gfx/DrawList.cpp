@@ -144,8 +144,10 @@ void DrawList::addQuad(const Texture::Placement* texture, const Rect& source, co
     if (shown.width <= 0 || shown.height <= 0 || state.alpha <= 0 || tint[3] == 0) return;
 
     const bool large = wholeIsLarge || shown.width * shown.height > LARGE_SHARE * _viewport.width * _viewport.height;
-    // A solid piece pays for a batch of its own once it is part of a large picture or can hide a tile by itself.
-    const bool hides = large || (solid && shown.width >= SOLID_SIDE && shown.height >= SOLID_SIDE);
+    // A solid piece pays for a batch of its own once it is part of a large picture or can hide a tile by itself; in a
+    // filtered layer, whatever its size, as the layer is then shown opaque there too (the water's last tile, which
+    // the screen's edge cuts narrow).
+    const bool hides = large || _layer != 0 || (solid && shown.width >= SOLID_SIDE && shown.height >= SOLID_SIDE);
     const Material material{.sheet = texture ? texture->sheet.get() : nullptr,
                             .blendMode = state.blendMode,
                             .opaque = hides && tint[3] == 255 && state.blendMode == BlendMode::Normal &&
