@@ -21,8 +21,9 @@ void HelpingHand::serve(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_given.wait(lock, stop, [this] { return _work != nullptr; })) {
         void* const work = _work;
+        void (*const run)(void*) = _run;
         lock.unlock();
-        _run(work);
+        run(work);
         lock.lock();
         _work = nullptr;
         _done.notify_one();

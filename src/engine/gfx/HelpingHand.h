@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -8,19 +9,28 @@
 namespace zumlet {
 
 /// A second thread that takes one part of a piece of work while the caller does the other, for work that a frame
-/// waits for. Its thread starts with the first piece.
+/// waits for. Its thread starts with the first piece. One caller at a time.
 class HelpingHand {
 public:
-    /// Runs `theirs` on the helping thread and `mine` on the caller's, and returns once both are done.
+    /// Runs `theirs` on the helping thread and `mine` on the caller's, and returns once both are done. `theirs` must
+    /// not throw.
     template <class Mine, class Theirs>
     void share(Mine&& mine, Theirs&& theirs) {
         using Work = std::remove_reference_t<Theirs>;
-        start(&theirs, [](void* work) { (*static_cast<Work*>(work))(); });
+        start(const_cast<void*>(static_cast<const void*>(std::addressof(theirs))),
+              [](void* work) { (*static_cast<Work*>(work))(); });
+        // Waits even if `mine` throws: the helping thread may still be running `theirs`, which lives in the
+        // caller's frame.
+        const Waiting waiting{*this};
         mine();
-        wait();
     }
 
 private:
+    struct Waiting {
+        HelpingHand& hand;
+        ~Waiting() { hand.wait(); }
+    };
+
     void start(void* work, void (*run)(void*));
     void wait();
     void serve(const std::stop_token& stop);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace zumlet {
@@ -27,6 +29,24 @@ TEST(HelpingHand, DoesTheOtherPartOnItsOwnThreadAndIsDoneWhenShareReturns) {
         EXPECT_NE(theirs, caller);
         EXPECT_NE(theirs, std::thread::id());
     }
+}
+
+TEST(HelpingHand, WaitsForTheOtherPartWhenTheCallersThrows) {
+    HelpingHand helper;
+    std::atomic<bool> theirsDone = false;
+    const auto theirs = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        theirsDone = true;
+    };
+    EXPECT_THROW(helper.share([] { throw std::runtime_error("mine"); }, theirs), std::runtime_error);
+    EXPECT_TRUE(theirsDone);
+
+    // And it still serves the next piece.
+    bool mineDone = false;
+    theirsDone = false;
+    helper.share([&] { mineDone = true; }, theirs);
+    EXPECT_TRUE(mineDone);
+    EXPECT_TRUE(theirsDone);
 }
 
 }  // namespace
