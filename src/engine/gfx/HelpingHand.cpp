@@ -1,15 +1,24 @@
 #include "engine/gfx/HelpingHand.h"
 
+#include <system_error>
+
 namespace zumlet {
 
-void HelpingHand::start(void* work, void (*run)(void*)) {
+bool HelpingHand::start(void* work, void (*run)(void*)) {
+    if (!_thread.joinable()) {
+        try {
+            _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+        } catch (const std::system_error&) {
+            return false;  // Out of threads: tried again with the next piece.
+        }
+    }
     {
         const std::lock_guard lock(_mutex);
         _work = work;
         _run = run;
     }
-    if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
     _given.notify_one();
+    return true;
 }
 
 void HelpingHand::wait() {

@@ -12,13 +12,17 @@ namespace zumlet {
 /// waits for. Its thread starts with the first piece. One caller at a time.
 class HelpingHand {
 public:
-    /// Runs `theirs` on the helping thread and `mine` on the caller's, and returns once both are done. `theirs` must
-    /// not throw.
+    /// Runs `theirs` on the helping thread and `mine` on the caller's, and returns once both are done; both on the
+    /// caller's if the helping thread cannot be started. `theirs` must not throw.
     template <class Mine, class Theirs>
     void share(Mine&& mine, Theirs&& theirs) {
         using Work = std::remove_reference_t<Theirs>;
-        start(const_cast<void*>(static_cast<const void*>(std::addressof(theirs))),
-              [](void* work) { (*static_cast<Work*>(work))(); });
+        if (!start(const_cast<void*>(static_cast<const void*>(std::addressof(theirs))),
+                   [](void* work) { (*static_cast<Work*>(work))(); })) {
+            theirs();
+            mine();
+            return;
+        }
         // Waits even if `mine` throws: the helping thread may still be running `theirs`, which lives in the
         // caller's frame.
         const Waiting waiting{*this};
@@ -31,7 +35,8 @@ private:
         ~Waiting() { hand.wait(); }
     };
 
-    void start(void* work, void (*run)(void*));
+    /// Whether the helping thread took the work.
+    bool start(void* work, void (*run)(void*));
     void wait();
     void serve(const std::stop_token& stop);
 
