@@ -25,7 +25,8 @@ void setBlending(std::optional<BlendMode> mode) {
 /// The software renderer draws a tile on its fast path only if all that is drawn there in one batch of work is upright
 /// rectangles read through a plain shader, and any other draw there sends the whole tile to its general path. Such
 /// draws are handed to it apart, so that they spoil only the tiles of their own. A picture recoloured straight into
-/// its parent stays with the plain ones: a menu page's rows, drawn so in many small draws, cost more handed apart.
+/// its parent through the recoloured twin of a plain shader stays with the plain ones: a menu page's rows, drawn so
+/// in many small draws, cost more handed apart.
 bool staysWithPlain(Shader shader) {
     switch (shader) {
         case Shader::Texture:

@@ -50,8 +50,10 @@ private:
     Surface _surface;
     Vec4 _projection{};
     std::vector<DrawList::Vertex> _vertices;
-    bool _upright = true;    ///< Whether every quad added since the last draw is an upright rectangle.
-    bool _drewPlain = true;  ///< The same, and plain, of the draws since the renderer was last handed what was drawn.
+    bool _upright = true;  ///< Whether every quad added since the last draw is an upright rectangle.
+    /// Whether the last draw, and so every draw since the renderer was last handed those of the other kind, was of
+    /// upright rectangles through a shader that stays with the plain ones.
+    bool _drewPlain = true;
     int _drawCalls = 0;
 };
 
