@@ -76,5 +76,29 @@ TEST_F(DrawListTest, OnlyAnOpaqueQuadOverTheWholeScreenHidesWhatCameBefore) {
     EXPECT_TRUE(list.batches().back().material.opaque);
 }
 
+TEST_F(DrawListTest, ASmallOpaqueQuadCountsAsOpaqueOnlyInAFilteredLayer) {
+    const auto lastIsOpaque = [&] {
+        const int last = static_cast<int>(list.quads().size()) - 1;
+        for (const auto& batch : list.batches()) {
+            if (batch.lastQuad == last) return batch.material.opaque;
+        }
+        ADD_FAILURE() << "No batch holds the last quad";
+        return false;
+    };
+    const Rect small{1240, 0, 40, 720};  // Such as a tile of water that the screen's edge cuts narrow.
+    list.addRectangle(small, {}, 0);
+    EXPECT_FALSE(lastIsOpaque());
+
+    const Filter filter = BlurFilter();
+    list.beginLayer(filter);
+    list.addRectangle(small, {}, 0);
+    EXPECT_TRUE(lastIsOpaque());
+    list.addRectangle(small, {.alpha = 0.95}, 0);
+    EXPECT_FALSE(lastIsOpaque());
+    list.addTexture(first, {});  // Not opaque: a transparent picture.
+    EXPECT_FALSE(lastIsOpaque());
+    list.endLayer(1, BlendMode::Normal);
+}
+
 }  // namespace
 }  // namespace zumlet
