@@ -21,8 +21,8 @@ struct FixedFrame {
 /// fade, which recolours everything drawn, of a stage that one backdrop fills and of the forest, which no one picture
 /// fills, the lesson that stands over the start of the first stage that asks for pollen, the mere at nightfall, whose
 /// sky fills the screen from a picture stored small, the water at its busiest, with the mist and a tree of moss over
-/// the ripples, and two pages of the menu over the title: the main page, whose
-/// backdrop lets the title show through, and the world select, whose rows' texts have shadows.
+/// the ripples, and two pages of the menu over the title: the main page, whose backdrop lets the title show through,
+/// and the world select, whose rows' texts have shadows.
 // clang-format off
 inline constexpr FixedFrame FIXED_FRAMES[] = {
     {"title",    FixedFrame::TITLE,  150},
