@@ -44,10 +44,12 @@ std::string_view rendererName() {
 
 // Left to itself, the software renderer shares a frame's tiles among as many threads as the machine has processors,
 // even those that the game may not run on. Beyond four, a frame of this game is done no sooner, while each thread more
-// costs processor time in waking for its share of every pass.
+// costs processor time in waking for its share of every pass. One processor is left to the game's own thread, which
+// lays out the next pass while the renderer's threads draw the last: on two processors, two threads of the renderer
+// and the game's took turns, and a frame then and again took as long as with one.
 void limitSoftwareRendererThreads() {
     if (SDL_getenv(SOFTWARE_RENDERER_THREADS)) return;
-    const int threads = std::clamp(usableProcessors(), 1, MOST_SOFTWARE_RENDERER_THREADS);
+    const int threads = std::clamp(usableProcessors() - 1, 1, MOST_SOFTWARE_RENDERER_THREADS);
     SDL_setenv(SOFTWARE_RENDERER_THREADS, std::to_string(threads).c_str(), 0);
 }
 

@@ -16,8 +16,9 @@ struct WindowOptions {
     PixelSize size{1280, 720};
 };
 
-/// Lets the software renderer draw with at most as many threads as pay, unless the player chose how many. Called before
-/// the first window or context is made, when the renderer reads it.
+/// Lets the software renderer draw with at most as many threads as pay, one fewer than the processors that the game
+/// may run on (and at least one), unless the player chose how many. Called before the first window or context is
+/// made, when the renderer reads it.
 void limitSoftwareRendererThreads();
 
 /// SDL itself, and a resizable window with a current OpenGL ES 2 context.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zumlet {
 namespace {
@@ -42,22 +43,27 @@ TEST_F(SoftwareRendererThreads, AreAtMostFourUnlessThePlayerChose) {
 }
 
 #ifdef __linux__
-TEST_F(SoftwareRendererThreads, AreNoMoreThanTheProcessorsTheGameMayRunOn) {
+TEST_F(SoftwareRendererThreads, LeaveOneOfTheProcessorsTheGameMayRunOnToIt) {
     cpu_set_t usable;
     ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
-        if (CPU_ISSET(processor, &usable)) {
-            CPU_SET(processor, &one);
-            break;
+    // Processors the game may run on, and the renderer's threads for them.
+    const std::pair<int, const char*> cases[] = {{1, "1"}, {2, "1"}, {3, "2"}, {6, "4"}};
+    for (const auto& [processors, expected] : cases) {
+        if (processors > CPU_COUNT(&usable)) continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int processor = 0, taken = 0; processor < CPU_SETSIZE && taken < processors; ++processor) {
+            if (CPU_ISSET(processor, &usable)) {
+                CPU_SET(processor, &some);
+                ++taken;
+            }
         }
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        unsetenv(THREADS);
+        limitSoftwareRendererThreads();
+        sched_setaffinity(0, sizeof usable, &usable);
+        EXPECT_STREQ(std::getenv(THREADS), expected) << processors << " processors";
     }
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    unsetenv(THREADS);
-    limitSoftwareRendererThreads();
-    sched_setaffinity(0, sizeof usable, &usable);
-    EXPECT_STREQ(std::getenv(THREADS), "1");
 }
 #endif
 
