@@ -28,22 +28,10 @@
 #include "game/stage/InGame.h"
 #include "game/util/CustomVector.h"
 #include "harness/GameHarness.h"
+#include "rates/Settings.h"
 
 namespace zumlet {
 namespace {
-
-/// A frame rate and a screen, as a player meets the game.
-struct Setting {
-    int fps;
-    PixelSize screen;
-
-    std::string name() const { return fmt::format("{} fps, {}x{}", fps, screen.width, screen.height); }
-};
-
-constexpr Setting SETTINGS[] = {
-    {60, {1280, 720}}, {30, {1280, 720}},  {24, {1280, 720}},  {60, {800, 480}},   {30, {800, 480}},
-    {24, {800, 480}},  {60, {1920, 1080}}, {30, {1920, 1080}}, {24, {1920, 1080}},
-};
 
 /// What each run measures. Distances are shares of the screen and times are seconds, so that every setting should
 /// give the figures of the first.
