@@ -2,5 +2,5 @@
 #include "game/variants/MainMobile.h"
 
 int main() {
-    return zumlet::runGame<zumlet::MainMobile>();
+    return zumlet::runGame<zumlet::MainMobile>(true);
 }

@@ -10,9 +10,11 @@
 namespace zumlet {
 
 /// Opens the window and runs a variant of the game in it until the player leaves. Returns the program's exit status.
+/// A phone's variant takes the whole display, as an app does there.
 template <typename Variant>
-int runGame() {
-    const auto host = SdlHost::open({.title = "Zumlet", .iconPng = builtInFile("icon.png")});
+int runGame(bool wholeDisplay = false) {
+    const auto host =
+        SdlHost::open({.title = "Zumlet", .iconPng = builtInFile("icon.png"), .wholeDisplay = wholeDisplay});
     if (!host) return EXIT_FAILURE;
     Main::launch<Variant>(*host, gameFactories())->run();
     return EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -19,6 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+/// An X server with one screen of the size given, which it keeps in the folder. It prints its number when ready.
+std::vector<std::string> xServer(const fs::path& folder, const std::string& size) {
+    return {"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 \"$1\"x24 -fbdir \"$0\" 2>/dev/null", folder, size};
+}
+
+bool startsUp(Program& server) {
+    eventually([&] { return server.output().ends_with('\n') || server.exitStatus(); });
+    return !server.exitStatus();
+}
+
+std::string displayOf(const Program& server) {
+    return fmt::format("DISPLAY=:{}", std::stoi(server.output()));
+}
 
 struct Build {
     std::string program;
@@ -91,13 +106,9 @@ TEST_P(WindowTest, APlayerStartsPausesScoresAndQuits) {
     constexpr std::size_t GAMES_STARTED = 6;
     constexpr std::size_t SCORE = 0;
 
-    // The server prints the number of the free display that it took, once it is ready.
-    Program server(
-        {"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 400x225x24 -fbdir \"$0\" 2>/dev/null", folder}, {},
-        folder / "display");
-    ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.exitStatus(); }));
-    ASSERT_FALSE(server.exitStatus()) << "Xvfb does not start";
-    display = fmt::format("DISPLAY=:{}", std::stoi(server.output()));
+    Program server(xServer(folder, "400x225"), {}, folder / "display");
+    ASSERT_TRUE(startsUp(server)) << "Xvfb does not start";
+    display = displayOf(server);
 
     Program game = startGame();
     ASSERT_TRUE(eventually([&] {
@@ -130,6 +141,53 @@ TEST_P(WindowTest, WithoutADisplayItSaysSoAndFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowTest, testing::Values(Build{"zumlet", false}, Build{"zumlet-store", true}));
+
+struct Fit {
+    std::string program;
+    std::string display;
+    std::string window;  ///< Where it lies: its size and the place of its top left corner.
+
+    friend void PrintTo(const Fit& fit, std::ostream* out) { *out << fit.program << " on " << fit.display; }
+};
+
+class WindowFitTest : public testing::TestWithParam<Fit> {
+protected:
+    WindowFitTest() { fs::create_directories(folder); }
+    ~WindowFitTest() override { fs::remove_all(folder); }
+
+    const fs::path folder = fs::path(testing::TempDir()) / fmt::format("zumlet-fit-{}", ::getpid());
+};
+
+TEST_P(WindowFitTest, TheWindowLiesOnTheDisplay) {
+    Program server(xServer(folder, GetParam().display), {}, folder / "display");
+    ASSERT_TRUE(startsUp(server)) << "Xvfb does not start";
+    const std::string display = displayOf(server);
+    Program game({ZUMLET_PROGRAMS_DIR "/" + GetParam().program},
+                 {display, "XDG_DATA_HOME=" + folder.string(), "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2"},
+                 folder / "game.log");
+
+    std::string found;
+    ASSERT_TRUE(eventually([&] {
+        Program ask({"xdotool", "search", "--onlyvisible", "--name", "^Zumlet$", "getwindowgeometry", "--shell"},
+                    {display}, folder / "xdotool.log");
+        if (ask.waitForExit() != 0) return game.exitStatus().has_value();
+        std::map<std::string, std::string> values;
+        const std::string said = ask.output();
+        for (const auto line : Strings::split(said, "\n")) {
+            const auto words = Strings::split(line, "=");
+            if (words.size() == 2) values[std::string(words[0])] = words[1];
+        }
+        found = fmt::format("{}x{}+{}+{}", values["WIDTH"], values["HEIGHT"], values["X"], values["Y"]);
+        return true;
+    }));
+    ASSERT_FALSE(game.exitStatus()) << game.output();
+    EXPECT_EQ(found, GetParam().window);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowFitTest,
+                         testing::Values(Fit{"zumlet", "800x480", "800x480+0+0"},
+                                         Fit{"zumlet", "1920x1080", "1280x720+320+180"},
+                                         Fit{"zumlet-mobile", "1024x600", "1024x600+0+0"}));
 
 }  // namespace
 }  // namespace zumlet

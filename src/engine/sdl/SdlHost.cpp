@@ -70,8 +70,9 @@ std::unique_ptr<SdlHost> SdlHost::open(const WindowOptions& options) {
     prepareHeap();
     std::unique_ptr<SdlHost> host(new SdlHost);
     if (!host->_window.open(options)) return nullptr;
-    // The size asked for, not the size given: a tiling window manager must not decide the shape of the play area.
-    host->_capabilities = detectCapabilities(options.size);
+    // The size chosen for the display, not the size given: a tiling window manager must not decide the shape of the
+    // play area.
+    host->_capabilities = detectCapabilities(host->_window.openedSize());
     return host;
 }
 

@@ -17,6 +17,7 @@ namespace zumlet {
 namespace {
 
 constexpr PixelSize SMALLEST_WINDOW{320, 180};
+constexpr int DISPLAY = 0;  ///< The one that SDL centres new windows on.
 constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"};
 constexpr const char* SOFTWARE_RENDERER_THREADS = "LP_NUM_THREADS";
 constexpr int MOST_SOFTWARE_RENDERER_THREADS = 4;
@@ -40,7 +41,24 @@ std::string_view rendererName() {
     return name ? name : "unknown";
 }
 
+PixelRect usableArea() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(DISPLAY, &area) != 0) return {};
+    return {area.x, area.y, area.w, area.h};
+}
+
 }  // namespace
+
+PixelRect placeFramedWindow(PixelSize wanted, const PixelRect& usable, const FrameSize& frame) {
+    if (usable.width <= 0 || usable.height <= 0) return {0, 0, wanted.width, wanted.height};
+    const auto place = [](int want, int start, int room, int before, int after) {
+        const int side = std::max(std::min(want, room - before - after), 1);
+        return std::pair(start + (room - before - side - after) / 2 + before, side);
+    };
+    const auto [x, width] = place(wanted.width, usable.x, usable.width, frame.left, frame.right);
+    const auto [y, height] = place(wanted.height, usable.y, usable.height, frame.top, frame.bottom);
+    return {x, y, width, height};
+}
 
 // Left to itself, the software renderer shares a frame's tiles among as many threads as the machine has processors,
 // even those that the game may not run on. Beyond four, a frame of this game is done no sooner, while each thread more
@@ -81,16 +99,42 @@ bool Window::open(const WindowOptions& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    _window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
-                         options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!_window) {
+    if (!create(options)) {
         logError("Cannot open a window with OpenGL ES 2: {}", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
+    SDL_SetWindowMinimumSize(_window, std::min(SMALLEST_WINDOW.width, _openedSize.width),
+                             std::min(SMALLEST_WINDOW.height, _openedSize.height));
     if (!options.iconPng.empty()) setIcon(options.iconPng);
     return createContext();
+}
+
+bool Window::create(const WindowOptions& options) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (SDL_Rect display{}; options.wholeDisplay) {
+        _openedSize = SDL_GetDisplayBounds(DISPLAY, &display) == 0 ? PixelSize{display.w, display.h} : options.size;
+        _window = SDL_CreateWindow(options.title.c_str(), display.x, display.y, _openedSize.width, _openedSize.height,
+                                   flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+        return _window != nullptr;
+    }
+
+    // The frame is known only once the window is on the screen, so the window is placed again when it has one.
+    const PixelRect usable = usableArea();
+    PixelRect place = placeFramedWindow(options.size, usable, {});
+    _window = SDL_CreateWindow(options.title.c_str(), usable.width > 0 ? place.x : SDL_WINDOWPOS_CENTERED,
+                               usable.width > 0 ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
+                               flags | SDL_WINDOW_RESIZABLE);
+    if (!_window) return false;
+    if (FrameSize frame; usable.width > 0 &&
+                         SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0) {
+        if (const PixelRect framed = placeFramedWindow(options.size, usable, frame); framed != place) {
+            place = framed;
+            SDL_SetWindowSize(_window, place.width, place.height);
+            SDL_SetWindowPosition(_window, place.x, place.y);
+        }
+    }
+    _openedSize = {place.width, place.height};
+    return true;
 }
 
 bool Window::createContext() {

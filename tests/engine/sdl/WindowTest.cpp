@@ -15,6 +15,32 @@ namespace {
 
 constexpr const char* THREADS = "LP_NUM_THREADS";
 
+TEST(Window, OpensAtTheDesignSizeWhereTheDisplayHoldsItAndElseAtWhatItHolds) {
+    constexpr PixelSize DESIGN{1280, 720};
+    struct Case {
+        const char* display;
+        PixelRect usable;
+        FrameSize frame;
+        PixelRect window;
+    };
+    const Case cases[] = {
+        {"1920x1080", {0, 0, 1920, 1080}, {}, {320, 180, 1280, 720}},
+        {"800x480", {0, 0, 800, 480}, {}, {0, 0, 800, 480}},
+        {"1024x600", {0, 0, 1024, 600}, {}, {0, 0, 1024, 600}},
+        {"1024x768: only the width is short", {0, 0, 1024, 768}, {}, {0, 24, 1024, 720}},
+        {"1280x720 with a panel and a frame", {0, 32, 1280, 688}, {2, 28, 2, 2}, {2, 60, 1276, 658}},
+        {"1366x768 with a panel and a frame", {0, 32, 1366, 736}, {1, 30, 1, 1}, {43, 62, 1280, 705}},
+        {"1920x1080 with a frame: room to spare", {0, 0, 1920, 1080}, {4, 30, 4, 4}, {320, 193, 1280, 720}},
+        {"the second of two displays", {1920, 0, 1280, 1024}, {}, {1920, 152, 1280, 720}},
+        {"a display that cannot be asked", {}, {}, {0, 0, 1280, 720}},
+    };
+    for (const Case& c : cases) {
+        const PixelRect window = placeFramedWindow(DESIGN, c.usable, c.frame);
+        EXPECT_EQ(window, c.window) << c.display << ": " << window.x << "," << window.y << " " << window.width << "x"
+                                    << window.height;
+    }
+}
+
 /// Leaves the variable as the test found it.
 class SoftwareRendererThreads : public testing::Test {
 protected:
