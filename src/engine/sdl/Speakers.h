@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/Mixer.h"
 
 namespace zumlet {
+
+/// Whether the kernel's list of sound cards (as /proc/asound/cards gives it) names one.
+bool listsSoundCard(std::string_view cards);
 
 /// The system's audio device, fed by a mixer. Without a device the game is silent and otherwise the same.
 class Speakers {
