@@ -14,7 +14,7 @@ namespace {
 
 using Kind = Sighting::Kind;
 
-/// What the pilot knows of its bee, in pixels and seconds.
+/// What the pilot knows of its bee, in design pixels and seconds.
 constexpr double BEE_SPEED = 540;
 constexpr double FRAMES_LOST_SPEEDING_UP = 2;
 constexpr double SIDE_SHOT_SPEED = 2280;
@@ -29,7 +29,7 @@ constexpr double LOOK_STEP = 0.05;
 constexpr int LOOK_STEPS = 14;
 constexpr double HORIZON = LOOK_STEP * LOOK_STEPS;
 
-/// Costs, in pixels of distance from the goal.
+/// Costs, in design pixels of distance from the goal.
 constexpr double CRASH = 6000;
 constexpr double NEAR_MISS = 110;
 constexpr double COMFORT_GAP = 36;
@@ -55,11 +55,12 @@ Point heldWithin(const Rect& area, Point point) {
 /// bottom, otherwise across. From behind, it leaves no time near the left edge at any height.
 Rect laneOf(const Sighting& thing) {
     const Point at = thing.position;
-    if (thing.kind == Kind::Warning && at.x < EDGE_ZONE) return {0, 0, ROOM_BEHIND, GameVars::ORIGINAL_Y};
-    if (thing.kind == Kind::Warning && (at.y < EDGE_ZONE || at.y > GameVars::ORIGINAL_Y - EDGE_ZONE)) {
-        return {at.x - LANE_WIDTH / 2, 0, LANE_WIDTH, GameVars::ORIGINAL_Y};
+    const Rect& area = design::PLAY_AREA;
+    if (thing.kind == Kind::Warning && at.x < EDGE_ZONE) return {0, 0, ROOM_BEHIND, area.height};
+    if (thing.kind == Kind::Warning && (at.y < EDGE_ZONE || at.y > area.height - EDGE_ZONE)) {
+        return {at.x - LANE_WIDTH / 2, 0, LANE_WIDTH, area.height};
     }
-    return {0, at.y - LANE_WIDTH / 2, GameVars::ORIGINAL_X, LANE_WIDTH};
+    return {0, at.y - LANE_WIDTH / 2, area.width, LANE_WIDTH};
 }
 
 /// Keeps the cheapest of the places that it is offered.
@@ -86,10 +87,11 @@ void DodgePilot::plan(const InGame& stage, double interval, double rampSeconds) 
     const std::vector<Sighting>& things = _eyes.look(stage, interval);
     const bool vertical = stage.isVertical();
     const Point halfSize = vertical ? UPRIGHT_HALF_SIZE : SIDE_HALF_SIZE;
-    const Rect& field = GameVars::_gameArea_forEnemiesVertical;
-    _bee = stage.player->position();
-    _area = vertical ? Rect{field.x, field.bottom(), field.width, stage.player->getInitialHeroPos().y - field.bottom()}
-                     : GameVars::_gameArea;
+    const Rect field = design::fromScreen(GameVars::_gameArea_forEnemiesVertical);
+    _bee = design::fromScreen(stage.player->position());
+    _area = vertical ? Rect{field.x, field.bottom(), field.width,
+                            design::fromScreen(stage.player->getInitialHeroPos().y) - field.bottom()}
+                     : design::fromScreen(GameVars::_gameArea);
     _rampSeconds = rampSeconds;
     _ways.survey(things, halfSize);
 
@@ -134,7 +136,7 @@ Point DodgePilot::chooseSideGoal(std::span<const Sighting> things) const {
     Choice choice{SIDE_HOME};
     for (const Sighting& thing : things) {
         const Point apart = thing.position - _bee;
-        if (thing.kind == Kind::PowerUp && thing.position.x < 0.7 * GameVars::SCREEN_X) {
+        if (thing.kind == Kind::PowerUp && thing.position.x < 0.7 * design::PLAY_AREA.width) {
             choice.offer(thing.position, length(apart) / 4 - 200);
         } else if (thing.kind == Kind::Pollen && apart.x > 0 && length(apart) < 200) {
             choice.offer({SIDE_HOME.x, thing.position.y}, length(apart) + 100);

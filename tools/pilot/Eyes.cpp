@@ -10,6 +10,19 @@
 #include "game/util/CustomVector.h"
 
 namespace zumlet {
+
+double design::fromScreen(double pixels) {
+    return pixels / GameVars::REDUCTION_RATIO;
+}
+
+Point design::fromScreen(Point onScreen) {
+    return {fromScreen(onScreen.x), fromScreen(onScreen.y)};
+}
+
+Rect design::fromScreen(const Rect& onScreen) {
+    return {fromScreen(onScreen.x), fromScreen(onScreen.y), fromScreen(onScreen.width), fromScreen(onScreen.height)};
+}
+
 namespace {
 
 using Kind = Sighting::Kind;
@@ -33,22 +46,24 @@ std::optional<Kind> kindOf(const SensorObject& object) {
 }
 
 std::vector<Sighting> glanceAt(const InGame& stage) {
-    const Rect screen{-PICTURE_RIM, -PICTURE_RIM, GameVars::SCREEN_X + 2 * PICTURE_RIM,
-                      GameVars::SCREEN_Y + 2 * PICTURE_RIM};
+    const Rect& area = design::PLAY_AREA;
+    const Rect seen{area.x - PICTURE_RIM, area.y - PICTURE_RIM, area.width + 2 * PICTURE_RIM,
+                    area.height + 2 * PICTURE_RIM};
     std::vector<Sighting> glance;
     stage.sensors().forEachSensor([&](const SensorObject& object) {
         const auto kind = kindOf(object);
-        if (!kind || !object.sensorBounds().intersects(screen)) return;
-        const Point halfSize = Point{object.sensorWidth, object.sensorHeight} * 0.5;
-        Sighting& thing =
-            glance.emplace_back(Sighting{&object, *kind, object.position(), {}, halfSize, object.rotation});
+        if (!kind || !design::fromScreen(object.sensorBounds()).intersects(seen)) return;
+        const Point halfSize = design::fromScreen(Point{object.sensorWidth, object.sensorHeight} * 0.5);
+        Sighting& thing = glance.emplace_back(
+            Sighting{&object, *kind, design::fromScreen(object.position()), {}, halfSize, object.rotation});
         if (!thing.isTarget()) return;
         const auto& enemy = static_cast<const Enemy&>(object);
         thing.hitPoints = enemy.hitPoints();
         thing.windsUp = enemy.isBoss() && enemy.view.current().find("attack") != std::string_view::npos;
     });
     for (const auto& sign : stage._poolSystem->_warningPool) {
-        if (sign->updateCallEnabled) glance.push_back({sign.get(), Kind::Warning, sign->position()});
+        if (sign->updateCallEnabled)
+            glance.push_back({sign.get(), Kind::Warning, design::fromScreen(sign->position())});
     }
     return glance;
 }

@@ -10,14 +10,27 @@ namespace zumlet {
 class InGame;
 class Node;
 
-/// One thing on the screen, as a player would judge it.
+/// The pilot sees, judges and steers in design pixels, those of the 1280x720 play area, at every size of screen; the
+/// game's positions and sizes are in the screen's pixels. These are the only ways from the one to the other. On a
+/// screen cropped top and bottom, the play area is the 16:9 band at the top: the rest is not part of the game.
+namespace design {
+
+inline constexpr Rect PLAY_AREA{0, 0, 1280, 720};
+
+double fromScreen(double pixels);
+Point fromScreen(Point onScreen);
+Rect fromScreen(const Rect& onScreen);
+
+}  // namespace design
+
+/// One thing in the play area, as a player would judge it, in design pixels.
 struct Sighting {
     enum class Kind { Shot, Enemy, Boss, Plug, TimerBoss, Obstacle, Pollen, PowerUp, Warning };
 
     const Node* identity;  ///< Only ever compared.
     Kind kind;
     Point position;
-    Point velocity;  ///< Pixels a second.
+    Point velocity;  ///< Design pixels a second.
     Point halfSize;
     double rotation;
     double hitPoints = 0;
@@ -28,8 +41,8 @@ struct Sighting {
     Point positionIn(double seconds) const { return position + velocity * seconds; }
 };
 
-/// A pilot's sight: only what is on the screen, and only after a human's reaction time. Like a human, it assumes that
-/// things have gone on straight since.
+/// A pilot's sight: only what is in the play area, and only after a human's reaction time. Like a human, it assumes
+/// that things have gone on straight since.
 class Eyes {
 public:
     static constexpr double REACTION_SECONDS = 0.2;

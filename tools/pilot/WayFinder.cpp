@@ -37,10 +37,11 @@ void WayFinder::survey(std::span<const Sighting> things, Point beeHalfSize) {
     if (_clear) return;
     _drift = oldest->velocity;
 
+    const Rect area = design::fromScreen(GameVars::_gameArea);
     for (auto& column : _blocked) {
         for (int row = 0; row < ROWS; ++row) {
             const double y = (row + 0.5) * CELL;
-            column[row] = y < GameVars::_gameArea.top() || y > GameVars::_gameArea.bottom();
+            column[row] = y < area.top() || y > area.bottom();
         }
     }
     for (const Sighting& thing : things) {

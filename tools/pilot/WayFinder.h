@@ -26,7 +26,8 @@ private:
     double _radius;
 };
 
-/// Looks through the obstacles of a side-view stage for the ways to the right edge of the screen.
+/// Looks through the obstacles of a side-view stage for the ways to the right edge of the play area, on a grid of
+/// design pixels.
 class WayFinder {
 public:
     void survey(std::span<const Sighting> things, Point beeHalfSize);
@@ -37,8 +38,8 @@ public:
 
 private:
     static constexpr int CELL = 16;
-    static constexpr int COLUMNS = 1280 / CELL;
-    static constexpr int ROWS = 720 / CELL;
+    static constexpr int COLUMNS = static_cast<int>(design::PLAY_AREA.width) / CELL;
+    static constexpr int ROWS = static_cast<int>(design::PLAY_AREA.height) / CELL;
 
     using Column = std::array<double, ROWS>;
 
