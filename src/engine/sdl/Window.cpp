@@ -47,6 +47,20 @@ PixelRect usableArea() {
     return {area.x, area.y, area.w, area.h};
 }
 
+/// The window manager tells the size of its frame a moment after the window is shown; where there is none, nobody
+/// does, and the frame is taken to be empty.
+FrameSize frameOf(SDL_Window* window) {
+    constexpr Uint64 PATIENCE_MS = 150;
+    constexpr Uint32 STEP_MS = 5;
+    const Uint64 end = SDL_GetTicks64() + PATIENCE_MS;
+    for (FrameSize frame;; SDL_Delay(STEP_MS)) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+        if (frame.top > 0 || frame.left > 0 || frame.bottom > 0 || frame.right > 0) return frame;
+        if (SDL_GetTicks64() >= end) return {};
+    }
+}
+
 }  // namespace
 
 PixelRect placeFramedWindow(PixelSize wanted, const PixelRect& usable, const FrameSize& frame) {
@@ -118,15 +132,14 @@ bool Window::create(const WindowOptions& options) {
         return _window != nullptr;
     }
 
-    // The frame is known only once the window is on the screen, so the window is placed again when it has one.
+    // The frame is known only once the window is on the screen, so the window is placed again once it has one.
     const PixelRect usable = usableArea();
     PixelRect place = placeFramedWindow(options.size, usable, {});
     _window = SDL_CreateWindow(options.title.c_str(), usable.width > 0 ? place.x : SDL_WINDOWPOS_CENTERED,
                                usable.width > 0 ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                flags | SDL_WINDOW_RESIZABLE);
     if (!_window) return false;
-    if (FrameSize frame; usable.width > 0 &&
-                         SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0) {
+    if (const FrameSize frame = frameOf(_window); usable.width > 0) {
         if (const PixelRect framed = placeFramedWindow(options.size, usable, frame); framed != place) {
             place = framed;
             SDL_SetWindowSize(_window, place.width, place.height);
