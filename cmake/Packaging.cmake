@@ -1,10 +1,11 @@
-# `cmake --install build/release` and `cpack --preset release`. The game finds its assets at ../share/zumlet/assets from
-# wherever its program lies, so the archive runs from any folder.
+# `cmake --install build/release` and `cpack --preset release`. The game finds its assets at
+# ../share/games/zumlet/assets from wherever its program lies, so the archive runs from any folder. They stay out of
+# share/zumlet, which unpacked into ~/.local is the folder of the player's saves.
 install(TARGETS zumlet RUNTIME DESTINATION bin)
 # Only the mobile variants read the compressed atlases.
-install(DIRECTORY ${ZUMLET_ASSETS_DIR} DESTINATION share/zumlet PATTERN "*.atf" EXCLUDE)
+install(DIRECTORY ${ZUMLET_ASSETS_DIR} DESTINATION share/games/zumlet PATTERN "*.atf" EXCLUDE)
 install(FILES packaging/zumlet.desktop DESTINATION share/applications)
-install(FILES ${ZUMLET_BUILTIN_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME zumlet.png)
+install(FILES ${ZUMLET_BUILTIN_DIR}/icon.png DESTINATION share/icons/hicolor/128x128/apps RENAME zumlet.png)
 install(FILES README.md NOTICES.md DESTINATION share/doc/zumlet)
 
 # The baked fonts and songs carry the licences of what they were made from, and the program that of the JSON library
@@ -24,5 +25,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # These are opened at run time, so the scan of the program does not find them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libgl1-mesa-dri")
 include(CPack)

@@ -7,7 +7,7 @@ namespace zumlet {
 namespace fs = std::filesystem;
 
 AssetFolder AssetFolder::forProgramIn(const fs::path& programFolder) {
-    const fs::path installed = (programFolder / "../share/zumlet/assets").lexically_normal();
+    const fs::path installed = (programFolder / "../share/games/zumlet/assets").lexically_normal();
     std::error_code ignored;
     return AssetFolder(fs::is_directory(installed, ignored) ? installed
                                                             : (programFolder / "../assets").lexically_normal());

@@ -143,7 +143,7 @@ TEST_F(StorageTest, NoNameLeadsOutOfTheAssetsFolder) {
 }
 
 TEST_F(StorageTest, AnInstalledProgramFindsItsAssetsUnderShare) {
-    files.write("share/zumlet/assets/a", "1");
+    files.write("share/games/zumlet/assets/a", "1");
     EXPECT_EQ(AssetFolder::forProgramIn(folder / "bin/").read("assets/a"), Bytes{'1'});
 }
 
