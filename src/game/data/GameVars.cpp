@@ -76,6 +76,7 @@ void GameVars::resetClassWideValues() {
     touchPadSensitivity = 2;
     gameRunCount = 1;
     _reservedSetting = 0;
+    _lowDetailSensitivity = {};
 
     isOUYA = BuildSettings::IS_OUYA;
     hasAds = BuildSettings::HAS_ADS;

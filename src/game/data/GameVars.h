@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/runtime/Convert.h"
 #include "engine/runtime/Geometry.h"
@@ -192,6 +193,9 @@ private:
 
     static inline GameVars* _running;
     static inline int _reservedSetting;  ///< A slot of the settings record that is only carried along.
+    /// The sensitivity read from a record of a game at low detail, and the number that the record held, which is
+    /// written back while the sensitivity stays: a number times 2.5 and divided by 2.5 is not always that number again.
+    static inline std::pair<double, double> _lowDetailSensitivity;
 };
 
 }  // namespace zumlet

@@ -20,6 +20,10 @@ constexpr int HIGHEST = std::numeric_limits<int>::max();
 constexpr int HIGHEST_TIER = 2;
 constexpr double LOWEST_SENSITIVITY = 0.01, HIGHEST_SENSITIVITY = 1000;
 
+/// A record of a game at low detail holds the sensitivity times this, as such records always have: the menu used to
+/// multiply it so when the detail went down, and to divide it again when the detail came back up.
+constexpr double LOW_DETAIL_SENSITIVITY = GameVars::getSpeedRatio(GameVars::LOW_FPS);
+
 std::optional<double> numberWithin(std::string_view text, double lowest, double highest) {
     const auto number = Numbers::parse(text);
     return number && *number >= lowest && *number <= highest ? number : std::nullopt;
@@ -40,6 +44,7 @@ public:
         if (const auto value = number(LOWEST, HIGHEST)) flag = *value != 0;
     }
     void read(double& real, double lowest, double highest) { real = number(lowest, highest).value_or(real); }
+    std::optional<double> real(double lowest, double highest) { return number(lowest, highest); }
     void read(int& integer, int lowest, int highest) { integer = truncate(number(lowest, highest).value_or(integer)); }
     void read(std::string& name) {
         if (_next < _fields.size()) name = text();
@@ -89,10 +94,14 @@ std::string writeSavedGame(const SavedGame& game) {
 
 std::string GameVars::prepareDataToSave() {
     const GameStatsData& stats = running().gameStats;
-    return fmt::format("{:d},{},{},{},{},{},{},{},{:d},{:d},{:d},{},{},{},{},{:d},{:d},{}", allowHD,
-                       touchPadSensitivity, volumenFX, volumenMusic, hiScorePoints, hiScoreName, gameRunCount,
-                       DIFFICULTY_LEVEL, touchPadHelper, touchPadMoveWithLeft, autoFire, CURRENT_MAX_DIFFICULTY,
-                       _reservedSetting, writeKills(stats.totalKills), stats.maxLevelReached, stats.secretLevelEnabled,
+    const auto& [read, stored] = _lowDetailSensitivity;
+    const double sensitivity = allowHD                       ? touchPadSensitivity
+                               : touchPadSensitivity == read ? stored
+                                                             : touchPadSensitivity * LOW_DETAIL_SENSITIVITY;
+    return fmt::format("{:d},{},{},{},{},{},{},{},{:d},{:d},{:d},{},{},{},{},{:d},{:d},{}", allowHD, sensitivity,
+                       volumenFX, volumenMusic, hiScorePoints, hiScoreName, gameRunCount, DIFFICULTY_LEVEL,
+                       touchPadHelper, touchPadMoveWithLeft, autoFire, CURRENT_MAX_DIFFICULTY, _reservedSetting,
+                       writeKills(stats.totalKills), stats.maxLevelReached, stats.secretLevelEnabled,
                        gamesServicesLoggedIn, customButtonsString);
 }
 
@@ -103,7 +112,10 @@ void GameVars::useLoadedData(std::string_view text) {
         return;
     }
     fields.read(allowHD);
-    fields.read(touchPadSensitivity, LOWEST_SENSITIVITY, HIGHEST_SENSITIVITY);
+    if (const auto stored = fields.real(LOWEST_SENSITIVITY, HIGHEST_SENSITIVITY)) {
+        touchPadSensitivity = allowHD ? *stored : *stored / LOW_DETAIL_SENSITIVITY;
+        _lowDetailSensitivity = allowHD ? std::pair{0.0, 0.0} : std::pair{touchPadSensitivity, *stored};
+    }
     fields.read(volumenFX, 0, 1);
     fields.read(volumenMusic, 0, 1);
     fields.read(hiScorePoints, 0, HIGHEST);

@@ -38,11 +38,8 @@ GraphicsScreen::GraphicsScreen(const ui::Theme& theme)
     attach(_label2);
 }
 
-/// The bee moves once a frame, so with fewer frames the same swipe has to take it further.
+/// The sensitivity stays: the touch pad gathers all that a finger moves between two frames, however few they are.
 void GraphicsScreen::setHighDetail(bool high) {
-    constexpr double RATIO = GameVars::getSpeedRatio(GameVars::LOW_FPS);
-    double& sensitivity = GameVars::touchPadSensitivity;
-    sensitivity = high ? sensitivity / RATIO : sensitivity * RATIO;
     GameVars::allowHD = high;
     describeResult();
 }

@@ -88,7 +88,7 @@ TEST_P(WithOneDevice, EverySettingSurvivesARestart) {
     EXPECT_TRUE(run.host.exitRequested());
     run.restart();
     EXPECT_FALSE(GameVars::allowHD);
-    EXPECT_DOUBLE_EQ(GameVars::touchPadSensitivity, chosen[2] * 2.5);
+    EXPECT_DOUBLE_EQ(GameVars::touchPadSensitivity, chosen[2]);
 }
 
 TEST_P(WithOneDevice, AHelpPictureCoversTheMenuAndCanBeShownAgain) {

@@ -1,6 +1,7 @@
 #include "engine/ui/ToggleSwitch.h"
 #include "game/actors/Player.h"
 #include "game/core/Controllers.h"
+#include "game/core/TouchPad.h"
 #include "game/menu/MenuGame.h"
 #include "game/stage/InGame.h"
 #include "game/variants/GameFactories.h"
@@ -57,6 +58,45 @@ TEST(GraphicsSettings, OnlyARealChangeAsksForARestartAndThenGoesOnAsking) {
     run.open();
     run.pressHeader(Side::Right);
     EXPECT_THAT(run.rows(), ElementsAre("YES, EXIT", "NO, RETURN TO GAME"));
+}
+
+/// Fewer frames need no allowance, since the touch pad gathers all that a finger moves between two. A record saved at
+/// low detail holds the sensitivity times 2.5 all the same, as it always has, so that each stored number keeps its
+/// meaning at either detail.
+TEST(GraphicsSettings, LowDetailKeepsTheChosenSensitivityAndStoresItAsItAlwaysHas) {
+    MenuGame run(Device::Touch);
+    std::string& record = run.record(GameVars::SAVED_SETTINGS_ID);
+    const auto detailAndSensitivity = [&] { return record.substr(0, record.find(',', 2)); };
+    GameVars::touchPadSensitivity = 2;
+    run.open();
+    run.choose("GRAPHIC");
+    run.choose("High Detail");
+    run.back();
+    EXPECT_EQ(GameVars::touchPadSensitivity, 2);
+    EXPECT_EQ(detailAndSensitivity(), "0,5");
+
+    run.restart();
+    EXPECT_FALSE(GameVars::allowHD);
+    EXPECT_EQ(GameVars::touchPadSensitivity, 2);
+    TouchPad& pad = *run.game()._touchPad;
+    pad.setWidth(GameVars::SCREEN_X);
+    run.host.touchDown({600, 400});
+    run.step();
+    run.host.touchMove({605, 400});
+    run.step();
+    EXPECT_EQ(pad.getLatestMovement()._vX, 10);
+    run.host.touchUp({605, 400});
+    run.open();
+    run.choose("CONTROL");
+    EXPECT_THAT(run.rows(), testing::Contains("Movement sensitivity: 2"));
+
+    for (const auto& [stored, meant] : {std::pair{"0,5", 2.0}, {"1,5", 5.0}, {"0,45", 18.0}}) {
+        record = stored + record.substr(record.find(',', 2));
+        run.restart();
+        EXPECT_DOUBLE_EQ(GameVars::touchPadSensitivity, meant) << stored;
+        run.game().saveConfig();
+        EXPECT_EQ(detailAndSensitivity(), stored);
+    }
 }
 
 TEST(GraphicsSettings, TheResultLineAndTheSwitchSpeakBothLanguages) {
