@@ -1,17 +1,20 @@
 #include "game/core/TouchPad.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "game/core/Assets.h"
 #include "game/core/Main.h"
+#include "game/data/GameVars.h"
 #include "game/util/CustomVector.h"
 
 namespace zumlet {
 namespace {
 
 constexpr double OFF_SCREEN = -600;
+// A sixth of a second at every rate: these are the steps of a frame at 60 a second.
 constexpr double FADE_STEP = 0.1;
 constexpr double GROW_STEP = 0.05;
+constexpr double FADED = 1e-9;  ///< What the sums of the steps may leave of a mark that has faded away.
 
 }  // namespace
 
@@ -113,10 +116,11 @@ void TouchPad::showShotMarker(Point finger) {
 
 void TouchPad::fadeMarkers() {
     if (!_fading) return;
+    const double fade = GameVars::stepEachFrame(FADE_STEP);
     for (double* const opacity : {&_moveMarker.alpha, &_shotHolder.alpha, &_cross.alpha}) {
-        *opacity = std::max(0.0, *opacity - FADE_STEP);
+        *opacity = *opacity - fade > FADED ? *opacity - fade : 0;
     }
-    _shotHolder.setScale(_shotHolder.scaleX + GROW_STEP);
+    _shotHolder.setScale(_shotHolder.scaleX + GameVars::stepEachFrame(GROW_STEP));
     _fading = _moveMarker.alpha > 0 || _shotHolder.alpha > 0;
 }
 

@@ -89,6 +89,39 @@ TEST_F(TouchHelpers, WithAutoShootTheShotMarkFollowsOnlyAMovingFingerAndTheMarks
     EXPECT_EQ(marker(SHOT).scaleX, grown) << "growing stops with the fading";
 }
 
+/// A sixth of a second at every rate, as in ten frames at 60 a second: gone on the frame that ends it, not before, and
+/// the shot mark grown by half.
+TEST(TouchMarks, FadeInTheSameTimeAtEveryRate) {
+    constexpr std::size_t MOVE = 0, SHOT = 1;
+    const std::tuple<const char*, bool, int> devices[] = {{"x86", true, 60}, {"ARM", true, 30}, {"ARM", false, 24}};
+    for (const auto& [processor, highDetail, fps] : devices) {
+        BareGame run({.capabilities = {.cpuArchitecture = processor, .touchScreen = true}});
+        run.boot();
+        GameVars::allowHD = highDetail;
+        run.game().saveConfig();
+        run.boot();
+        ASSERT_EQ(run.game().runtime.frameRate(), fps);
+        const auto mark = [&](std::size_t index) -> const Node& {
+            return run.game().GUI->touchPadHelperHolder.childAt(index);
+        };
+        TouchPad& pad = *run.game()._touchPad;
+        pad.setWidth(GameVars::SCREEN_X);
+        pad.setAutoShoot(true);
+        pad.showHelper(true);
+        run.host.touchDown({600, 400});
+        run.step();
+        run.host.touchMove({610, 400});
+        const int frames = fps / 6;
+        run.step(frames - 1);
+        EXPECT_GT(mark(MOVE).alpha, 0.01) << "at " << fps << " frames a second";
+        run.step();
+        EXPECT_EQ(mark(MOVE).alpha, 0) << "at " << fps << " frames a second";
+        EXPECT_EQ(mark(SHOT).alpha, 0) << "at " << fps << " frames a second";
+        run.step(fps);
+        EXPECT_DOUBLE_EQ(mark(SHOT).scaleX, 1.5) << "at " << fps << " frames a second";
+    }
+}
+
 TEST_F(Devices, APadTakesTheStoredButtonsOnlyIfTheyAreTwoKnownOnes) {
     using enum PadButton;
     const std::tuple<const char*, PadButton, PadButton> cases[] = {{"L2~R2", L2, R2},
