@@ -10,8 +10,9 @@ constexpr double REPEAT_INTERVAL = 0.1;
 
 }  // namespace
 
-std::optional<Command> CommandReader::read(double seconds) {
+std::optional<Command> CommandReader::read(double seconds, bool repeatHeld) {
     const std::optional<Command> command = freshPress();
+    if (!repeatHeld) stopRepeating();
     if (!command) return repeat(seconds);
     _input.consumePresses();
     return command;
@@ -36,7 +37,8 @@ std::optional<Command> CommandReader::repeat(double seconds) {
     if (!_held) return std::nullopt;
     _untilRepeat -= seconds;
     if (_untilRepeat > 0) return std::nullopt;
-    _untilRepeat = REPEAT_INTERVAL;
+    // What the frame ran past the due time counts towards the next repeat, so that they keep their pace at every rate.
+    _untilRepeat += REPEAT_INTERVAL;
     return _held->command;
 }
 

@@ -102,7 +102,7 @@ Node* Navigator::hitTest(Point point) {
 void Navigator::update(double seconds) {
     _discarded.clear();
     if (!takesInput()) return _commands.stopRepeating();
-    if (const auto command = _commands.read(seconds)) {
+    if (const auto command = _commands.read(seconds, _active->repeatsHeldDirections)) {
         if (*command != Command::Back) _pointerInUse = false;
         _active->handle(*command);
     }

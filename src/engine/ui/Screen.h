@@ -22,6 +22,9 @@ public:
     /// Set by the navigator.
     std::function<void(std::string_view)> onEvent;
 
+    /// Whether a direction that is held goes on moving, or only its press counts.
+    bool repeatsHeldDirections = true;
+
     /// Once the screen is built, before it is first drawn.
     virtual void initialize() { list.matchTextSizes(); }
 

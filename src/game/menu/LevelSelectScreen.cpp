@@ -44,6 +44,7 @@ constexpr double SCROLL_SECONDS = 1;
 LevelSelectScreen::LevelSelectScreen(const ui::Theme& theme)
     : MenuScreen(theme, texts().SELECT_WORLD, texts().MAIN_MENU) {
     setBackdropAlpha(1);
+    repeatsHeldDirections = false;  // Each press moves the pointer once.
     const Texture picture = game().assets->getTexture("world_1");
     ui::RowStyle& style = list.style;
     style.skin = "row_dark";

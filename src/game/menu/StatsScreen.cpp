@@ -26,6 +26,7 @@ constexpr int GENERAL_BOARD = 0;
 StatsScreen::StatsScreen(const ui::Theme& theme) : MenuScreen(theme, texts().GAME_STATS, texts().MAIN_MENU) {
     game().analytics->pageView("menu-stats");
     setBackdropAlpha(1);
+    repeatsHeldDirections = false;  // Each press moves five rows.
     if (GameVars::gamesServicesLoggedIn) {
         header.addButton(ui::Header::Side::Right, texts().RESUBMIT_HIGH_SCORE, [] {
             game().submitScore(GENERAL_BOARD, GameVars::hiScorePoints);

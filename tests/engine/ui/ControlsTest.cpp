@@ -133,6 +133,24 @@ TEST_F(Controls, AHeldDirectionRepeatsAndTheListFollowsTheFocus) {
     EXPECT_LT(middleOf(page().list.row(ROWS - 1)).y, 720);
 }
 
+/// The press, then a repeat every tenth of a second from 0.4 s on, whatever the rate: over four seconds, 36 repeats.
+TEST(CommandReader, AHeldDirectionRepeatsTenTimesASecondAtEveryRate) {
+    for (const int fps : {60, 30, 24}) {
+        TestHost host;
+        Engine engine{host};
+        engine.runtime.setFrameRate(fps);
+        engine.input.keyboard.bind(key::DOWN, "down");
+        CommandReader reader(engine.input, ACTIONS);
+        host.pressKey(key::DOWN);
+        int commands = 0;
+        for (int frame = 0; frame < 4 * fps; ++frame) {
+            engine.step();
+            if (reader.read(1.0 / fps)) ++commands;
+        }
+        EXPECT_EQ(commands, 1 + 36) << "at " << fps << " frames a second";
+    }
+}
+
 TEST_F(Controls, ScreensSlideInAndBackAndTheFocusReturnsToWhereItWas) {
     press(key::DOWN, 4);
     press(key::ENTER);

@@ -252,6 +252,29 @@ TEST(Statistics, TheKeysScrollToTheLastRow) {
     EXPECT_LE(last.localToStage({0, last.height()}).y, GameVars::SCREEN_Y);
 }
 
+/// Both move by presses: a held direction moves them once.
+TEST(WorldSelectAndStatistics, AHeldDirectionMovesOnce) {
+    MenuGame run;
+    run.game().gameVars.gameStats.totalKills.fill(1);
+    const auto hold = [&](int code) {
+        run.host.pressKey(code);
+        run.wait(2);
+        run.host.releaseKey(code);
+        run.wait(1.1);
+    };
+    run.game().menu->showLevelMenu();
+    run.settle();
+    hold(key::DOWN);
+    EXPECT_EQ(run.screen().focusedRow(), 1);
+
+    run.game().menu->revealMenu(false);
+    run.open();
+    run.choose("LOCAL GAME");
+    hold(key::DOWN);
+    const ui::ListRow& last = run.screen().list.row(run.screen().list.rowCount() - 1);
+    EXPECT_GT(last.localToStage({0, 0}).y, GameVars::SCREEN_Y);
+}
+
 TEST(MenuTexts, FitOnOneReadableLineInBothLanguagesOnLargeAndSmallScreens) {
     for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{800, 480}}) {
         for (const char* language : {"en", "es"}) {
