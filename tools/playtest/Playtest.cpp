@@ -23,9 +23,6 @@ constexpr double STUCK_SECONDS = 900;
 constexpr int FRAMES_BETWEEN_PRESSES = 20;
 constexpr int SECONDS_BETWEEN_SHOTS = 4;
 
-/// The ending is loaded like a stage, and has no level file.
-constexpr std::string_view EXPECTED_GAP = "level24.json";
-
 /// 60 and 30 frames a second are a computer's two detail levels; 24 is a phone's lower one.
 TestHostOptions hostFor(const Options& options) {
     TestHostOptions host{.seed = static_cast<std::uint64_t>(options.seed), .graphics = !options.shots.empty()};
@@ -181,7 +178,6 @@ void Playtest::photograph(int stage, long frame) {
 
 std::size_t Playtest::takeErrors() {
     std::vector<std::string> errors = std::exchange(_harness.errors, {});
-    std::erase_if(errors, [](const std::string& line) { return line.find(EXPECTED_GAP) != std::string::npos; });
     const std::size_t count = errors.size();
     std::ranges::sort(errors);
     errors.erase(std::unique(errors.begin(), errors.end()), errors.end());

@@ -61,7 +61,8 @@ void Assets::initLevelsBlock() {
 
 Assets::Paths Assets::loadAssetsStage(int stageN, bool disposePrevStage, int prevStage, bool loadAds) {
     Paths files = getLevelAssets(loadAds ? std::vector{stageN, LEVEL_ADS} : std::vector{stageN});
-    if (stageN >= 0) files.push_back(levelFile(stageN));
+    // The ending is not played from a level file: it draws its own pictures, over the scenery of stage 10 or of none.
+    if (stageN >= 0 && stageN != LEVEL_GAME_END) files.push_back(levelFile(stageN));
     if (disposePrevStage && stageN > 1) {
         for (const std::string& file : getLevelAssets({&prevStage, 1})) {
             if (!Arrays::findValueIn(file, files)) disposeAsset(file);

@@ -45,8 +45,8 @@ public:
     /// Loads the first two level files.
     void initLevelsBlock();
 
-    /// All the files of a stage, for `loadAssets`. With `disposePrevStage`, first frees those of `prevStage` that it
-    /// does not share.
+    /// All the files of a stage, with its level file (the ending has none), for `loadAssets`. With `disposePrevStage`,
+    /// first frees those of `prevStage` that it does not share.
     Paths loadAssetsStage(int stageN, bool disposePrevStage = false, int prevStage = 1, bool loadAds = false);
 
     /// False if there was nothing new to load; no event follows then.

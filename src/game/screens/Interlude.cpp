@@ -34,8 +34,10 @@ constexpr std::string_view SKIP = "skip";
 constexpr int SKIP_CHANNEL = 1;
 constexpr Point ONWARD_KEY{1150, 640};
 
-/// The tally's pauses, in frames at 60 a second.
+/// The tally's pauses, in frames at 60 a second. Each runs two frames longer than its count: a step runs on the frame
+/// after the countdown has gone below nought.
 constexpr int OPENING_PAUSE = 120;
+constexpr int COUNT_PAUSE = 1;
 constexpr int ENTRY_PAUSE = 40;
 constexpr int TABLE_PAUSE = 120;
 constexpr int TOTAL_PAUSE = 70;
@@ -46,10 +48,6 @@ Main& game() {
 
 const Language& texts() {
     return *game()._languageTexts;
-}
-
-int atFrameRate(int frames) {
-    return truncate(GameVars::runningFrames(frames));
 }
 
 /// These stages carry the story straight on, and the song with it.
@@ -163,7 +161,7 @@ void Interlude::startTally() {
         return;
     }
     _phase = timeForBonus > 0 ? Phase::Seconds : Phase::Kills;
-    _wait = atFrameRate(OPENING_PAUSE);
+    _wait = OPENING_PAUSE;
 }
 
 void Interlude::update(double seconds) {
@@ -186,19 +184,27 @@ void Interlude::interludeUpdate() {
     const double spin = GameVars::stepEachFrame(STAR_SPIN);
     _starImg1.rotation += spin;
     _starImg2.rotation -= spin;
-    const bool input = _canTouch && hasInput();
+    const bool pressed = game().hasPressedFire() || game().input.justPressed(SKIP, SKIP_CHANNEL);
+    const bool held = GameVars::touchPadEnabled && game()._touchPad->getLatestMovement().touching;
     if (isTallyOver() && !_loadStarted) startLoading();
     if (!isTallyOver()) {
-        if (input || _wait-- < 0) tallyStep();
-    } else if (input && _readyForNextLevel && _loadStarted && game().assets->loaded) {
+        countFrames(pressed, held);
+    } else if ((pressed || held) && _readyForNextLevel && _loadStarted && game().assets->loaded) {
         _readyForNextLevel = false;
         onContinue();
     }
 }
 
-bool Interlude::hasInput() const {
-    return game().hasPressedFire() || game().input.justPressed(SKIP, SKIP_CHANNEL) ||
-           (GameVars::touchPadEnabled && game()._touchPad->getLatestMovement().touching);
+/// The tally keeps a clock of frames at 60 a second, so that its pace is the same at every rate: a slower frame runs
+/// as many of them as it lasts, the part of one left over going to the next frame. A press counts in the first of
+/// them; a finger held on the pad, in each.
+void Interlude::countFrames(bool pressed, bool held) {
+    _framesDue += GameVars::stepEachFrame(1);
+    for (bool first = true; _framesDue >= 1 && !isTallyOver(); first = false) {
+        _framesDue -= 1;
+        const bool input = _canTouch && (held || (pressed && first));
+        if (input || _wait-- < 0) tallyStep();
+    }
 }
 
 void Interlude::tallyStep() {
@@ -217,7 +223,7 @@ void Interlude::countSecond() {
     _bonusText.setText(fmt::format("{} {} x {} = {}", timeForBonus, texts().INTERLUDE_SECONDS, perSecond,
                                    Numbers::addDots(_currentBonus)));
     if (timeForBonus % 2 != 0) game().fxPlayer->play("bonusCount");
-    waitFor(1, true);
+    waitFor(COUNT_PAUSE, true);
 }
 
 void Interlude::closeSeconds() {
@@ -225,7 +231,7 @@ void Interlude::closeSeconds() {
     _totalBonus += std::exchange(_currentBonus, 0);
     game().fxPlayer->play("bossHit");
     _phase = Phase::Kills;
-    waitFor(atFrameRate(ENTRY_PAUSE), false);
+    waitFor(ENTRY_PAUSE, false);
 }
 
 void Interlude::revealKills() {
@@ -235,7 +241,7 @@ void Interlude::revealKills() {
     _scoreText.setText({});
     _bonusText.setText({});
     const bool more = _killsTable->hasHiddenEntries();
-    waitFor(atFrameRate(more ? ENTRY_PAUSE : TABLE_PAUSE), more);
+    waitFor(more ? ENTRY_PAUSE : TABLE_PAUSE, more);
 }
 
 void Interlude::closeKills() {
@@ -249,7 +255,7 @@ void Interlude::closeKills() {
     _totalBonus += bonus;
     _killsTable->fadeOut();
     _phase = Phase::Final;
-    waitFor(atFrameRate(TOTAL_PAUSE), false);
+    waitFor(TOTAL_PAUSE, false);
 }
 
 void Interlude::payBonus() {

@@ -55,7 +55,7 @@ private:
 
     void fadeIntoColour();
     void interludeUpdate();
-    bool hasInput() const;
+    void countFrames(bool pressed, bool held);
 
     void tallyStep();
     void countSecond();
@@ -76,7 +76,8 @@ private:
     int _totalBonus = 0;
 
     Phase _phase = Phase::Final;
-    int _wait = 0;
+    int _wait = 0;  ///< In frames at 60 a second.
+    double _framesDue = 0;
     bool _canTouch = true;
     double _saturationLevel;
     /// The next stage's files, until they are asked for. The fade into colour draws the whole screen into a layer

@@ -12,6 +12,7 @@ namespace zumlet {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 
 constexpr double LONGEST_ROLL_SECONDS = 300;
 
@@ -23,6 +24,7 @@ protected:
         host.savedRecords.items.clear();
         analytics.clear();
         boot();
+        errors.clear();
         GameVars::CURRENT_MAX_DIFFICULTY = tier;
         GameVars::setDifficulty(difficulty);
         clearStage(difficulty == GameVars::LEVEL_EASY ? 9 : 23, 0, {{2, 5}});
@@ -69,8 +71,13 @@ TEST_F(EndGameTest, TheRollTellsWhatWasWon) {
 
 TEST_F(EndGameTest, BothEndingsRunThroughToTheTitleAndCountTheLastKillsOnce) {
     for (const int difficulty : {GameVars::LEVEL_EASY, GameVars::LEVEL_NORMAL}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
         finishCampaign(difficulty);
+        if (difficulty == GameVars::LEVEL_EASY) {
+            EXPECT_TRUE(game().assets->loadBGData(10)) << "the forest that it flies over";
+        }
         framesToGameOver();
+        EXPECT_THAT(errors, IsEmpty());
         EXPECT_LE(state<EndGame>()->textsHolder.bounds().bottom(), 0);
         ASSERT_TRUE(runToTitleScreen());
         EXPECT_EQ(game().gameVars.gameStats.getTotalKillsInt(), 5);

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/screens/Interlude.h"
+#include "harness/GameHarness.h"
+#include "rates/Settings.h"
+
+namespace zumlet {
+namespace {
+
+/// The interlude's tally, in seconds: each may differ from its time at 60 frames a second by a frame at its own rate.
+enum Pace { OPENING, COUNT, COUNT_HELD, SECONDS_TO_TABLE, TABLE_STEP, TABLE_TO_TOTAL, TOTAL_TO_END, PACE_COUNT };
+
+constexpr const char* PACE_NAMES[PACE_COUNT] = {
+    "from the interlude's start to the first second counted",
+    "sixty seconds counted",
+    "sixty seconds counted with a finger held down",
+    "from the last second to the first kill shown",
+    "from one kill shown to the next",
+    "from the last kill shown to the total",
+    "from the total to the final score",
+};
+
+using Paces = std::array<double, PACE_COUNT>;
+
+constexpr int VERTICAL_STAGE = 12;
+constexpr int SECONDS_LEFT = 60;
+const std::map<int, int> KILLS = {{2, 3}, {10, 2}};
+
+/// A tablet at that rate and size, so that a finger on the pad counts as it does on a phone.
+class TallyRun : public GameHarness {
+public:
+    explicit TallyRun(const Setting& setting)
+        : GameHarness({.capabilities = {.cpuArchitecture = setting.fps == 60 ? "x86" : "ARM",
+                                        .screen = setting.screen,
+                                        .touchScreen = true}}) {
+        boot();
+        GameVars::allowHD = setting.fps != GameVars::LOW_FPS;
+        game().saveConfig();
+        boot();
+        EXPECT_EQ(game().runtime.frameRate(), setting.fps);
+    }
+
+    Paces measure() {
+        Paces paces{};
+        EXPECT_TRUE(enterStage(VERTICAL_STAGE));  // Which spreads the touch pad over the screen.
+        std::vector<double> changes = tally(false);
+        // The opening line, sixty seconds, the time bonus, the two kinds killed, the total and the final score.
+        EXPECT_EQ(changes.size(), 1 + SECONDS_LEFT + 1 + 2 + 1 + 1) << "the tally's steps";
+        if (changes.size() < 66) return paces;
+        paces[OPENING] = changes[1] - changes[0];
+        paces[COUNT] = changes[SECONDS_LEFT] - changes[1];
+        paces[SECONDS_TO_TABLE] = changes[62] - changes[61];
+        paces[TABLE_STEP] = changes[63] - changes[62];
+        paces[TABLE_TO_TOTAL] = changes[64] - changes[63];
+        paces[TOTAL_TO_END] = changes[65] - changes[64];
+
+        // Several seconds may be counted in one frame.
+        changes = tally(true);
+        if (changes.size() > 1) paces[COUNT_HELD] = _lastSecondAt - changes[1];
+        return paces;
+    }
+
+private:
+    /// The times of the tally's steps, from the interlude's first frame until the tally is over: each changes the bonus
+    /// line, or shows a kind killed with a bang.
+    std::vector<double> tally(bool fingerDown) {
+        GameVars& vars = game().gameVars;
+        vars.currentLevel = VERTICAL_STAGE;
+        vars.timer = SECONDS_LEFT;
+        vars.gameStats.currentStageKills.fill(0);
+        for (const auto& [kind, kills] : KILLS) vars.gameStats.currentStageKills[kind] = kills;
+        game().gotoNextInterlude();
+        step();
+        const Point middle{GameVars::SCREEN_X / 2.0, GameVars::SCREEN_Y_KEEP_RATIO / 2};
+        if (fingerDown) host.touchDown(middle);
+
+        std::vector<double> changes;
+        std::string shown;
+        const double frame = 1.0 / game().runtime.frameRate();
+        for (double time = 0; time < 30 && state<Interlude>(); time += frame) {
+            const std::string now = fmt::format("{}|{}", state<Interlude>()->bonusText(), host.sounds.count("boom"));
+            if (changes.empty() || now != shown) {
+                shown = now;
+                changes.push_back(time);
+                if (now.starts_with("0 ")) _lastSecondAt = time;
+            }
+            if (state<Interlude>()->isTallyOver()) break;
+            step();
+        }
+        if (fingerDown) host.touchUp(middle);
+        step();
+        return changes;
+    }
+
+    double _lastSecondAt = 0;
+};
+
+TEST(Screens, TheTallyKeepsItsPaceAtEveryFrameRate) {
+    std::vector<Paces> table;
+    for (const Setting& setting : SETTINGS) table.push_back(TallyRun(setting).measure());
+
+    std::printf("%-56s", "");
+    for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());
+    std::printf("\n");
+    for (int pace = 0; pace < PACE_COUNT; ++pace) {
+        std::printf("%-56s", PACE_NAMES[pace]);
+        for (const Paces& paces : table) std::printf("%18.4f", paces[pace]);
+        std::printf("\n");
+    }
+    for (std::size_t run = 1; run < table.size(); ++run) {
+        for (int pace = 0; pace < PACE_COUNT; ++pace) {
+            EXPECT_NEAR(table[run][pace], table.front()[pace], 1.0 / SETTINGS[run].fps + 1e-9)
+                << PACE_NAMES[pace] << ", at " << SETTINGS[run].name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zumlet
