@@ -20,8 +20,6 @@ void showTouchPad(bool shown) {
 }  // namespace
 
 FullScreenPicture::FullScreenPicture() {
-    scaleX = GameVars::FS_SCALE_X;
-    scaleY = GameVars::FS_SCALE_Y;
     touchable = false;
 }
 
@@ -65,12 +63,13 @@ void FullScreenPicture::cancelPending() {
 
 void FullScreenPicture::open(const TextsBuilder& texts) {
     Main& game = Main::instance();
-    const double blackBand = GameVars::SCREEN_Y - GameVars::SCREEN_Y_KEEP_RATIO;
     // Without its picture the holder still needs something to touch, or a finger could never close it.
     const Texture texture = game.assets->getTexture(_id);
     Node& picture = texture ? static_cast<Node&>(add<Image>(texture)) : add<Quad>(1, 1, 0x000000);
+    // Drawn for the play area, as the texts over it are laid out: on a taller screen, stretched over the black band
+    // too, it would no longer meet them.
     picture.setWidth(GameVars::SCREEN_X);
-    picture.setHeight(GameVars::SCREEN_Y_KEEP_RATIO - blackBand / 2);
+    picture.setHeight(GameVars::SCREEN_Y_KEEP_RATIO);
     if (texts) _fsTexts = &adopt(texts());
     showTouchPad(false);
 

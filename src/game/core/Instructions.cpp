@@ -14,8 +14,6 @@
 namespace zumlet {
 namespace {
 
-constexpr double TITLE_TOP = 15;  // Pixels, on every screen.
-
 /// In design pixels: by the bomb in the picture, and in its free corner.
 constexpr Point BOMB_KEY{926, 342};
 constexpr Point CLOSE_KEY{1110, 650};
@@ -44,13 +42,13 @@ struct Caption {
 };
 
 constexpr Caption HOW_TO_MOVE[] = {
-    {&Language::INSTRUCTIONS_HOW_TO_PLAY_TITLE, {0, 0, 1280, 110}, 75},
+    {&Language::INSTRUCTIONS_HOW_TO_PLAY_TITLE, {0, 15, 1280, 110}, 75},
     {&Language::INSTRUCTIONS_HOW_TO_PLAY_TEXT2, {90, 500, 1100, 70}, 65, -1.5},
     {&Language::INSTRUCTIONS_HOW_TO_PLAY_TEXT3, {90, 575, 1100, 140}, 50, -1},
 };
 
 constexpr Caption HOW_TO_COLLECT[] = {
-    {&Language::INSTRUCTIONS_WHAT_TO_DO_TITLE, {0, 0, 1280, 110}, 75},
+    {&Language::INSTRUCTIONS_WHAT_TO_DO_TITLE, {0, 15, 1280, 110}, 75},
     {&Language::INSTRUCTIONS_WHAT_TO_DO_TEXT2, {70, 167, 230, 140}, 55},
     {&Language::INSTRUCTIONS_WHAT_TO_DO_TEXT3, {1010, 167, 230, 140}, 55},
     {&Language::INSTRUCTIONS_WHAT_TO_DO_TEXT4, {0, 400, 1280, 117}, 55},
@@ -61,7 +59,7 @@ double wholePixels(double designSize) {
     return GameVars::scaledPixels(designSize);
 }
 
-/// The first caption is the title.
+/// Laid out on the picture, which fills the play area.
 std::unique_ptr<Texts> glowingCaptions(std::span<const Caption> captions) {
     const Language& language = *Main::instance()._languageTexts;
     auto texts = std::make_unique<Texts>();
@@ -72,8 +70,6 @@ std::unique_ptr<Texts> glowingCaptions(std::span<const Caption> captions) {
         field.rotation = CustomVector::degreesToRadians(tilt);
         glow(field);
     }
-    texts->childAt(0).y = TITLE_TOP;
-    texts->scaleY = GameVars::SCREEN_Y_KEEP_RATIO / GameVars::SCREEN_Y;
     texts->alpha = 0;
     texts->entrance.seconds(1).to(texts->alpha, 1);
     return texts;
