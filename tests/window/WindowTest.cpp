@@ -106,7 +106,7 @@ TEST_P(WindowTest, APlayerStartsPausesScoresAndQuits) {
     constexpr std::size_t GAMES_STARTED = 6;
     constexpr std::size_t SCORE = 0;
 
-    Program server(xServer(folder, "400x225"), {}, folder / "display");
+    Program server(xServer(folder, "1280x720"), {}, folder / "display");
     ASSERT_TRUE(startsUp(server)) << "Xvfb does not start";
     display = displayOf(server);
 
@@ -115,7 +115,7 @@ TEST_P(WindowTest, APlayerStartsPausesScoresAndQuits) {
         return game.exitStatus() || xdotool({"search", "--onlyvisible", "--name", "^Zumlet$", "windowfocus"});
     }));
     ASSERT_FALSE(game.exitStatus()) << game.output();
-    // Small enough for a software renderer to keep up on a busy machine.
+    // Small enough for a software renderer to keep up on a busy machine. The game keeps the layout that it opened with.
     ASSERT_TRUE(xdotool({"search", "--name", "^Zumlet$", "windowsize", "400", "225", "windowmove", "0", "0"}));
 
     ASSERT_TRUE(pressUntil({"z"}, [&] { return field(GameVars::SAVED_SETTINGS_ID, GAMES_STARTED) > 1; }));
