@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <set>
 #include <span>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "game/actors/ExplosionTextured.h"
 #include "game/actors/ParticleEmitter.h"
 #include "game/actors/Player.h"
+#include "game/actors/PlayerShotEnergy.h"
+#include "game/actors/PlayerVertical.h"
 #include "game/actors/PoolingSystem.h"
 #include "game/actors/PowerUpItem.h"
 #include "game/actors/SmallBee.h"
@@ -33,8 +36,8 @@
 namespace zumlet {
 namespace {
 
-/// What each run measures. Distances are shares of the screen and times are seconds, so that every setting should
-/// give the figures of the first.
+/// What each run measures. Distances are shares of the screen's width or of the play area's height, and times are
+/// seconds, so that every setting should give the figures of the first.
 enum Figure {
     AIMED_SHOT,
     ENEMY_FALL,
@@ -61,6 +64,20 @@ enum Figure {
     CHASE,
     STAR_SPIN,
     ROLL,
+    SIDE_START,
+    SHOT_OUT,
+    JITTER,
+    FIELD_ENTRY,
+    RETREAT,
+    LOITER_ACROSS,
+    LOITER_DOWN,
+    BOSS_SENSOR,
+    BOSS_CLIMB,
+    MINI_BOSS_HEIGHT,
+    BOMB_SPEED,
+    DIVE_BOSS_TIME,
+    DIVE_BOSS_HEIGHT,
+    DROPS,
     FIGURE_COUNT
 };
 
@@ -83,8 +100,7 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"bees that escort the bomb on stage 20", 0.02},
     {"the closing fade, seconds", 0.03},
     {"a camera shake of 8, seconds", 0.03},
-    // It falls to one and a half screens, and an 800x480 screen is a band taller than its play area.
-    {"the bee's death, seconds", 0.06},
+    {"the bee's death, seconds", 0.02},
     {"the scroll a second into the bee's death, percent", 0.02},
     {"enemy shots' speed a second into the bee's death, times", 0.02},
     {"scenery shift of stage 2 per depth, screen widths", 0.02},
@@ -98,6 +114,20 @@ constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"the timer boss's chase a sixth of a second in, share of the gap closed", 0.02},
     {"the interlude's stars, turns a second", 0.02},
     {"the short ending's roll, seconds", 0.03},
+    {"the side bee's start, play-area heights", 0.02},
+    {"an enemy shot's way out through the bottom, seconds", 0.02},
+    {"a jittering shot's spread half a second in, play-area heights", 0.02},
+    {"where a field enemy waits to come in, play-area heights", 0.02},
+    {"a field enemy's retreat from the middle, seconds", 0.02},
+    {"a pursuer idling while the bee is away, screen widths a second", 0.02},
+    {"the same, play-area heights a second", 0.02},
+    {"the timer boss's sensor, play-area heights", 0.02},
+    {"the timer boss's climb after a sixth of a second's dive, seconds", 0.02},
+    {"where mini-bosses enter, play-area heights on average", 0.02},
+    {"the bomb's speed, play-area heights a second", 0.02},
+    {"when the boss of stage 8 comes, seconds", 0.005},
+    {"where it is at the end of its way in, play-area heights", 0.02},
+    {"power-ups dropped again at deaths, the middle of their band, play-area heights", 0.03},
 };
 
 using Figures = std::array<double, FIGURE_COUNT>;
@@ -117,7 +147,7 @@ constexpr const char* BLINK_NAMES[BLINK_COUNT] = {
 using Blinks = std::array<double, BLINK_COUNT>;
 
 constexpr int SHOOT = 'Z';
-constexpr int SIDE_STAGE = 3, SCENERY_STAGE = 2, MINI_BOSS_STAGE = 20;
+constexpr int SIDE_STAGE = 3, SCENERY_STAGE = 2, MINI_BOSS_STAGE = 20, DIVE_STAGE = 8;
 constexpr int WATER_STAGES[] = {15, 101};
 constexpr int STILL_KIND = 12;  ///< Of 30 frames a second and 5 hit points.
 constexpr int SILENT = 900;     ///< Keeps the path's timing, never turns or fires.
@@ -131,6 +161,10 @@ constexpr int TURNING = 901;  ///< Keeps the path's timing and turns smoothly to
 constexpr int POLLEN_WALKS = 20000;
 constexpr int LAST_EASY_STAGE = 9;
 constexpr int MANY = 99;  ///< Power-ups that may be in play at once.
+constexpr int PURSUER = 500;
+constexpr double DIVE_BOSS_ENTRY_SECONDS = 2.4;  ///< Its path's first curve.
+constexpr int JITTER_WALKS = 20000;
+constexpr int DROPPED = 400;
 
 /// Left for a second, then up and left: a turn of 30 degrees, smaller than those that are taken in one frame.
 constexpr const char* TURNING_PATH = R"([{"pathID": "turn", "type": "A", "steps": [{"frm": 1, "x": 0, "y": 0},
@@ -158,7 +192,11 @@ public:
     Figures measure() {
         Figures figures{};
         enter(SIDE_STAGE);
+        figures[SIDE_START] = bee().y / GameVars::SCREEN_Y_KEEP_RATIO;
         figures[AIMED_SHOT] = aimedShot();
+        figures[SHOT_OUT] = shotOut();
+        figures[JITTER] = jitterSpread();
+        fieldEntryAndRetreat(figures);
         figures[ENEMY_FALL] = enemyFall();
         figures[ANIMATION] = animationCycles();
         figures[KILLS] = killPoints();
@@ -174,9 +212,13 @@ public:
         enter(SCENERY_STAGE);
         figures[SCENERY_SHIFT] = sceneryShift();
         enter(MINI_BOSS_STAGE);
-        figures[CHASE] = bossChase();
+        figures[BOSS_SENSOR] = stage()._bossEnemy->sensorHeight / GameVars::SCREEN_Y_KEEP_RATIO;
+        bossChase(figures);
         miniBosses(figures);
         figures[ESCORT] = escortBees();
+        figures[BOMB_SPEED] = bombSpeed();
+        enter(DIVE_STAGE);
+        diveBoss(figures);
         figures[EMITTERS_ON_SCREEN] = emittersOnScreen();
         EXPECT_TRUE(errors.empty()) << errors.front();
         figures[STAR_SPIN] = starSpin();
@@ -184,6 +226,7 @@ public:
         // Last, since its thousands of draws would move every figure of chance that came after it.
         enter(SIDE_STAGE);
         figures[POLLEN_SPEED] = pollenSpeed();
+        figures[DROPS] = powerUpDrops();
         return figures;
     }
 
@@ -367,6 +410,61 @@ private:
         return std::hypot(shot.x - from.x, shot.y - from.y) / GameVars::SCREEN_X / 0.5;
     }
 
+    /// A slow shot fired straight down from the middle, until it leaves play.
+    double shotOut() {
+        EnemyRecord down = EnemyData::getData(PathChoice::continuePath(), STILL_KIND, SILENT);
+        down.shotType = ShotType::destructible;
+        down.shooterType = ShooterType::fixedDirection;
+        down.shootSpeed = {0, GameVars::perFrame(3)};
+        const EnemyShot& shot = fire(down, onScreen(0.3, 0.5));
+        int frame = 0;
+        for (; shot._inUse && frame < frames(10); ++frame) step();
+        return seconds(frame);
+    }
+
+    /// Many walks of half a second by one shot that jitters by the miss of a precise aim, from the same point: their
+    /// spread about their mean.
+    double jitterSpread() {
+        EnemyRecord record = EnemyData::getData(PathChoice::continuePath(), STILL_KIND, FAST_AIM);
+        record.shotType = ShotType::destructible;
+        record.shooterType = AI::SHOOT_TYPE_FIXED_DIRECTION_RANDOM;
+        record.shootSpeed = {-GameVars::perFrame(1), 0};
+        const Point from = onScreen(0.7, 0.5);
+        EnemyShot& shot = fire(record, from);
+        double sum = 0, sumOfSquares = 0;
+        for (int walk = 0; walk < JITTER_WALKS; ++walk) {
+            shot.setPosition(from.x, from.y);
+            for (int frame = 0; frame < frames(0.5); ++frame) shot.update(1.0 / _fps);
+            const double walked = (shot.y - from.y) / GameVars::SCREEN_Y_KEEP_RATIO;
+            sum += walked;
+            sumOfSquares += walked * walked;
+        }
+        shot.x = -GameVars::SCREEN_X;
+        shot.update(0);  // Off the screen, it leaves play.
+        const double mean = sum / JITTER_WALKS;
+        return std::sqrt(sumOfSquares / JITTER_WALKS - mean * mean);
+    }
+
+    /// A random mover of a vertical stage's field waits above the screen for its first move; sent away from the
+    /// middle, it stops once it is above its area.
+    void fieldEntryAndRetreat(Figures& figures) {
+        Enemy& mover = placeStill(onScreen(0.5, 0.5));
+        mover.respawn();
+        figures[FIELD_ENTRY] = mover.y / GameVars::SCREEN_Y_KEEP_RATIO;
+        step();  // It shows, and stands.
+        const Point middle = onScreen(0.5, 0.5);
+        mover.setPosition(middle.x, middle.y);
+        mover.goAway();
+        int frame = 0;
+        for (double before = mover.y; frame < frames(10); ++frame) {
+            step();
+            if (mover.y == before) break;
+            before = mover.y;
+        }
+        figures[RETREAT] = seconds(frame);
+        mover.takesHit({0, 0}, 1000);
+    }
+
     /// Shot down before it moves, an enemy falls by gravity alone.
     double enemyFall() {
         Enemy& enemy = placeStill(onScreen(0.5, 0.2));
@@ -464,10 +562,19 @@ private:
 
         GameVars::invinciblePlayer = false;
         ASSERT_TRUE(bee().initDie());
+        // A pursuer idles towards a point right of the middle while the bee is away.
+        Enemy& pursuer = place(std::string(AI::AI_CONTINUE_PATH), STILL_KIND, PURSUER, onScreen(0.25, 0.25));
+        Point idleFrom;
         int frame = 0;
         for (; bee()._isDead && frame < frames(10); ++frame) {
             const double before = shot.x;
             step();
+            if (frame == 0) idleFrom = pursuer.position();
+            if (frame == frames(0.5)) {
+                figures[LOITER_ACROSS] = (pursuer.x - idleFrom.x) / GameVars::SCREEN_X / 0.5;
+                figures[LOITER_DOWN] = (pursuer.y - idleFrom.y) / GameVars::SCREEN_Y_KEEP_RATIO / 0.5;
+                pursuer.takesHit({0, 0}, 1000);
+            }
             if (frame + 1 == _fps) {
                 figures[SCROLL_IN_DEATH] = stage().scrollerSpeed();
                 figures[SHOTS_IN_DEATH] = (before - shot.x) / firstStep;
@@ -528,8 +635,12 @@ private:
         EXPECT_EQ(stage()._level, MINI_BOSS_STAGE);
         // The roll does not heed the field, which is sent away so that the long count plays quickly.
         stage().retireEnemies();
+        // One that came during the stage's entry has flown on from where it entered.
+        for (const auto& enemy : pools()._enemyPool) {
+            if (enemy->_inUse && enemy->_isAlive && enemy->_visual_type == _miniBossKind) enemy->takesHit({0, 0}, 1e9);
+        }
         int entered = 0;
-        std::vector<const Enemy*> seen;
+        double heights = 0;
         for (int frame = 0; frame < frames(MINI_BOSS_SECONDS); ++frame) {
             // The bar is kept from filling, so that the bomb never stops the mini-bosses.
             game().gameVars.energyLevel = 0;
@@ -538,11 +649,13 @@ private:
                 const bool arrived = enemy->_inUse && enemy->_isAlive && enemy->_visual_type == _miniBossKind;
                 if (!arrived) continue;
                 if (entered == 0) figures[MINI_BOSS_ENTRY] = enemy->x / GameVars::SCREEN_X;
+                heights += enemy->y / GameVars::SCREEN_Y_KEEP_RATIO;
                 ++entered;
                 enemy->takesHit({0, 0}, 1e9);
             }
         }
         figures[MINI_BOSSES] = entered / MINI_BOSS_SECONDS;
+        figures[MINI_BOSS_HEIGHT] = heights / entered;
     }
 
     /// The bees that gather when the bar is full.
@@ -669,18 +782,82 @@ private:
         return sum / GRAINS * _fps / GameVars::SCREEN_X;
     }
 
-    /// The boss dives at a bee far to its side; afterwards it is put back, to wait for its time.
-    double bossChase() {
+    /// The boss dives at a bee far to its side and climbs back, until it settles at its height; afterwards it is put
+    /// back, to wait for its time.
+    void bossChase(Figures& figures) {
         TimerBoss& boss = *stage()._bossEnemy;
         const Point home = boss.position();
         bee().x = 0.8 * GameVars::SCREEN_X;
         const double gap = bee().x - boss.x;
         boss._isAttacking = true;
         step(frames(1.0 / 6));
-        const double closed = (boss.x - home.x) / gap;
-        boss._isAttacking = false;
+        figures[CHASE] = (boss.x - home.x) / gap;
+        boss.returnUp();
+        int frame = 0;
+        for (; boss.y != home.y && frame < frames(10); ++frame) step();
+        figures[BOSS_CLIMB] = seconds(frame);
         boss.setPosition(home.x, home.y);
-        return closed;
+        boss.timerStart();
+    }
+
+    /// The bomb that the full bar brings.
+    double bombSpeed() {
+        const auto& carrier = static_cast<const PlayerVertical&>(bee());
+        EXPECT_TRUE(runUntil([&carrier] { return carrier.energyShot != nullptr; }));
+        return carrier.energyShot ? -carrier.energyShot->getSpeed() * _fps / GameVars::SCREEN_Y_KEEP_RATIO : 0;
+    }
+
+    /// The boss of a stage that scrolls down: when the scroll brings it, and where its first curve leaves it.
+    void diveBoss(Figures& figures) {
+        const auto boss = [this]() -> const Enemy* {
+            for (const auto& enemy : pools()._enemyPool) {
+                if (enemy->_inUse && enemy->isBoss()) return enemy.get();
+            }
+            return nullptr;
+        };
+        int frame = 0;
+        for (; !boss() && frame < frames(120); ++frame) step();
+        ASSERT_TRUE(boss());
+        figures[DIVE_BOSS_TIME] = seconds(frame);
+        step(frames(DIVE_BOSS_ENTRY_SECONDS));
+        figures[DIVE_BOSS_HEIGHT] = boss()->y / GameVars::SCREEN_Y_KEEP_RATIO;
+    }
+
+    /// The bee dies again and again; the levels that it loses come back as power-ups from beyond the right edge, each
+    /// at its own height, drawn evenly from a band. Each is taken where it is first seen, and the middle of the band is
+    /// where the highest and the lowest meet.
+    double powerUpDrops() {
+        GameVars::setDifficulty(GameVars::LEVEL_NORMAL);  // The interlude's figure left the easiest, which loses none.
+        const auto& pool = pools()._powerUpPool;
+        std::set<const PowerUpItem*> inPlay;
+        for (const auto& item : pool) {
+            if (item->_inUse) inPlay.insert(item.get());
+        }
+        GameVars::invinciblePlayer = false;
+        double highest = 1e9, lowest = -1e9;
+        int drops = 0;
+        for (int frame = 0; drops < DROPPED && frame < frames(20 * DROPPED); ++frame) {
+            game().gameVars.lives = 9;
+            game().gameVars.currentPowerUp = 1;  // So that a level is lost each time, though never below 1.
+            if (bee().isReady()) bee().initDie();
+            step();
+            for (const auto& item : pool) {
+                if (item->_inUse && !inPlay.contains(item.get())) {
+                    highest = std::min(highest, item->y);
+                    lowest = std::max(lowest, item->y);
+                    ++drops;
+                    item->x = -GameVars::SCREEN_X;  // Gone at its next step, so that the next death may drop one.
+                }
+                if (item->_inUse) {
+                    inPlay.insert(item.get());
+                } else {
+                    inPlay.erase(item.get());
+                }
+            }
+        }
+        GameVars::invinciblePlayer = true;
+        EXPECT_GE(drops, DROPPED);
+        return (highest + lowest) / 2 / GameVars::SCREEN_Y_KEEP_RATIO;
     }
 
     /// The two stars turn opposite ways, by as much.

@@ -16,10 +16,12 @@ struct Setting {
     std::string name() const { return fmt::format("{} fps, {}x{}", fps, screen.width, screen.height); }
 };
 
-/// Every setting that the game must play alike at; the first is the one that the others are held to.
+/// Every setting that the game must play alike at; the first is the one that the others are held to. Besides 16:9,
+/// screens cropped top and bottom (4:3, 1024x600, 3:2, 5:3) and one cropped at the sides.
 inline constexpr Setting SETTINGS[] = {
-    {60, {1280, 720}}, {30, {1280, 720}},  {24, {1280, 720}},  {60, {800, 480}},   {30, {800, 480}},
-    {24, {800, 480}},  {60, {1920, 1080}}, {30, {1920, 1080}}, {24, {1920, 1080}},
+    {60, {1280, 720}},  {30, {1280, 720}},  {24, {1280, 720}},  {60, {800, 480}},  {30, {800, 480}},  {24, {800, 480}},
+    {60, {1920, 1080}}, {30, {1920, 1080}}, {24, {1920, 1080}}, {60, {1024, 768}}, {24, {1024, 768}}, {60, {1024, 600}},
+    {24, {1024, 600}},  {60, {960, 640}},   {24, {960, 640}},   {60, {854, 400}},  {24, {854, 400}},
 };
 
 }  // namespace zumlet

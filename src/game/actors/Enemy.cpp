@@ -11,7 +11,7 @@ namespace zumlet {
 namespace {
 
 constexpr int SCORE_FACTOR = 4;
-constexpr double ENTRY_Y = -150;
+constexpr double ENTRY_Y = -150;  // Design pixels, above the screen.
 constexpr double PARKING = -200;
 constexpr double FACING_LEFT = -90, FACING_RIGHT = 90;
 
@@ -64,7 +64,7 @@ void Enemy::resetStatus() {
     _hitPoints = _hitPointsOriginal;
     if (_initial_path.isRandom()) {
         const Rect& field = GameVars::_gameArea_forEnemiesVertical;
-        setPosition(truncate(Random::range(field.left(), field.right())), ENTRY_Y);
+        setPosition(truncate(Random::range(field.left(), field.right())), GameVars::scaled(ENTRY_Y));
     }
     _flicker.clear(*this);
     view.alpha = 1;

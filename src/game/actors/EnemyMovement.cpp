@@ -13,8 +13,7 @@ namespace zumlet {
 
 namespace {
 
-constexpr double RETREAT_Y = -100;
-constexpr double AREA_HEADROOM = 100;
+constexpr double RETREAT_Y = -100, AREA_HEADROOM = 100;  // Design pixels.
 
 /// A pursuer renews its move every frame, so these only have to outlast one.
 constexpr int PURSUIT_FRAMES = 5, LOITER_FRAMES = 20;
@@ -25,7 +24,7 @@ constexpr double SMALLEST_TURN = 0.01, SMALLEST_JUMP = 0.8;
 constexpr double TURN_STEPS_HD = 7, TURN_STEPS_LD = 3;
 
 bool isOnScreen(Point point) {
-    return point.x > 0 && point.x < GameVars::SCREEN_X && point.y > 0 && point.y < GameVars::SCREEN_Y;
+    return point.x > 0 && point.x < GameVars::SCREEN_X && point.y > 0 && point.y < GameVars::SCREEN_Y_KEEP_RATIO;
 }
 
 int framesToCover(Point distance, Point velocity) {
@@ -39,7 +38,7 @@ void Enemy::goAway() {
     if (_isMiniBoss) return;
     _goingAway = true;
     // One that has no speed of its own takes a second over it.
-    if (_isAlive) moveTo({x, RETREAT_Y}, Runtime::current().frameRate());
+    if (_isAlive) moveTo({x, GameVars::scaled(RETREAT_Y)}, Runtime::current().frameRate());
 }
 
 void Enemy::prepareRandomMovement() {
@@ -58,7 +57,7 @@ void Enemy::pursue() {
     }
     if (_path) _path->type = Path::TYPE_INDEPENDENT;
     _data.speed = GameVars::perFrame(LOITER_SPEED);
-    moveTo({GameVars::SCREEN_X * LOITER_X, GameVars::SCREEN_Y / 2.0});
+    moveTo({GameVars::SCREEN_X * LOITER_X, GameVars::SCREEN_Y_KEEP_RATIO / 2});
     _movingFrames = LOITER_FRAMES;
 }
 
@@ -165,7 +164,7 @@ void Enemy::moveTo(Point target, int frames) {
 
 bool Enemy::isInsideArea() const {
     const EnemyArea& area = _data.area;
-    return x >= area.minX && x <= area.maxX && y >= area.minY - AREA_HEADROOM && y <= area.maxY;
+    return x >= area.minX && x <= area.maxX && y >= area.minY - GameVars::scaled(AREA_HEADROOM) && y <= area.maxY;
 }
 
 void Enemy::turn() {

@@ -60,7 +60,7 @@ void EnemyShot::aimAtPlayer() {
     // Whole design pixels a frame, so that the cut is the same at every size and rate. At 0 it would hang in the air
     // for good.
     const int designSpeed = std::max(1, truncate(_shootSpeed.x / GameVars::perFrame(1)));
-    const Point offset = _stage.player->position() - position() + randomMiss();
+    const Point offset = _stage.player->position() - position() + GameVars::scaledPoint(randomMiss());
     const double heading = CustomVector::getRotation(offset.x, offset.y);
     const Direction direction = CustomVector::getVectorFromRotation(heading);
     _velocity = Point{direction.vx, direction.vy} * GameVars::perFrame(designSpeed);
@@ -87,7 +87,7 @@ void EnemyShot::update(double seconds) {
     setPosition(x + step.x, y + step.y);
     sensorTrail = GameVars::beyondDesignFrame(step);
     if (x < -sensorWidth || x > GameVars::SCREEN_X + sensorWidth || y < -sensorHeight ||
-        y > GameVars::SCREEN_Y + sensorHeight) {
+        y > GameVars::SCREEN_Y_KEEP_RATIO + sensorHeight) {
         disable();
     }
 }

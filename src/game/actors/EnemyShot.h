@@ -32,6 +32,7 @@ public:
 
 private:
     void aimAtPlayer();
+    /// In design pixels, as the record holds the bounds.
     Point randomMiss() const;
     Point jitter() const;
 

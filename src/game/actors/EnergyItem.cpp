@@ -41,7 +41,7 @@ void EnergyItem::update(double seconds) {
     view.advance(seconds);
     _flicker.step(view);
     const bool falls = _stage.isVertical();
-    if (falls ? y > GameVars::SCREEN_Y : x < LEFT_LIMIT) return disable();
+    if (falls ? y > GameVars::SCREEN_Y_KEEP_RATIO : x < GameVars::scaled(LEFT_LIMIT)) return disable();
 
     // In design pixels. The draw runs to a pixel past the reach, so the pollen drifts by half a pixel a frame.
     const double reach = falls ? FALLING_JITTER : DRIFTING_JITTER;

@@ -29,7 +29,7 @@ constexpr double LEAVING_ACCELERATION = 1.04;
 
 constexpr double FALL_STEP = 0.13;
 constexpr double FALL_TILT_PER_SPEED = 5, FALL_TILT_END = 45;
-constexpr double FALL_END = 1.5;  // Screen heights.
+constexpr double FALL_END = 1.5;  // Heights of the play area.
 constexpr int SCROLL_BRAKE = 40;
 
 using Fan = std::initializer_list<int>;
@@ -240,7 +240,7 @@ void Player::fall() {
     _stage.decreaseSpeedBy(SCROLL_BRAKE);
     _stage._poolSystem->speedUpAllEnemyBullets();
     if (const double tilt = _fallSpeed * FALL_TILT_PER_SPEED; tilt < FALL_TILT_END) tiltTowards(tilt);
-    if (y <= FALL_END * GameVars::SCREEN_Y) return;
+    if (y <= FALL_END * GameVars::SCREEN_Y_KEEP_RATIO) return;
 
     _stage.playerIsGone();
     view.play(MOVE);

@@ -15,7 +15,7 @@ PlayerHorizontal::PlayerHorizontal(Stage& stage)
                      .leavingVelocity = {6, 0}}) {}
 
 Point PlayerHorizontal::getInitialHeroPos() const {
-    return {std::trunc(GameVars::SCREEN_X * 0.1), std::trunc(GameVars::SCREEN_Y * 0.5)};
+    return {std::trunc(GameVars::SCREEN_X * 0.1), std::trunc(GameVars::SCREEN_Y_KEEP_RATIO * 0.5)};
 }
 
 void PlayerHorizontal::correctPosition() {

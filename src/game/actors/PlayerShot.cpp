@@ -38,7 +38,7 @@ void PlayerShot::update(double seconds) {
     setPosition(x + _velocity.vx, y + _velocity.vy);
     sensorTrail = GameVars::beyondDesignFrame({_velocity.vx, _velocity.vy});
     if (x < -sensorHeight || x > GameVars::SCREEN_X + sensorHeight || y < -sensorWidth ||
-        y > GameVars::SCREEN_Y + sensorWidth) {
+        y > GameVars::SCREEN_Y_KEEP_RATIO + sensorWidth) {
         disable();
     }
 }

@@ -24,7 +24,7 @@ constexpr double PARKING = -100;
 PlayerShotEnergy::PlayerShotEnergy(Stage& stage)
     : Actor(stage, "energyBullet", GameVars::scaled(SIZE), GameVars::scaled(SIZE),
             {Category::energyBullet, {Category::timerBoss, Category::enemy}}),
-      _speed(-std::max(1, truncate(GameVars::perFrame(SPEED)))) {
+      _speed(-GameVars::perFrame(SPEED)) {
     drawWithActors(*this, ActorRank::playerShot);
     showLoop(framesOf("energyUpBullet_"), ANIMATION_RATE);
     view.alpha = 0;

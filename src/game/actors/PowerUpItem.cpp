@@ -38,7 +38,7 @@ void PowerUpItem::initVars(Orientation gameOrientation, double posX, double posY
 
 void PowerUpItem::update(double seconds) {
     view.advance(seconds);
-    if (y > GameVars::SCREEN_Y || x < 0) return disable();
+    if (y > GameVars::SCREEN_Y_KEEP_RATIO || x < 0) return disable();
 
     _phase += GameVars::stepEachFrame(WOBBLE_STEP);
     const double wobble = std::sin(_phase) * GameVars::scaledPixels(WOBBLE);

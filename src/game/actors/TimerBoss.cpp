@@ -31,7 +31,7 @@ constexpr Point PARKING{-300, -100};
 }  // namespace
 
 TimerBoss::TimerBoss(Stage& stage, int visual, int seconds)
-    : Actor(stage, "timerBoss", SIZE, SIZE,
+    : Actor(stage, "timerBoss", GameVars::scaled(SIZE), GameVars::scaled(SIZE),
             {Category::timerBoss, {Category::playerBullet, Category::player, Category::energyBullet}}),
       _countdown(seconds) {
     drawWithActors(*this, ActorRank::enemy);
@@ -103,7 +103,7 @@ void TimerBoss::dive() {
 void TimerBoss::climb() {
     const double share = GameVars::divisorEachFrame(RETURN_FRAMES);
     setPosition(x + (_home.x - x) / share, y + (_home.y - y) / share);
-    if (y > _home.y + HOME_TOLERANCE) return;
+    if (y > _home.y + GameVars::scaled(HOME_TOLERANCE)) return;
     y = _home.y;
     _returning = false;
 }
@@ -153,7 +153,7 @@ void TimerBoss::die() {
 }
 
 void TimerBoss::burst() {
-    _stage.newBulkEplosion(x, y, SIZE, SIZE);
+    _stage.newBulkEplosion(x, y, sensorWidth, sensorHeight);
     _stage.destroyEnemies();
     for (int i = 0; i < POLLEN_GRAINS; ++i) _stage._poolSystem->createNewEnergyItem(x, y, POLLEN_SPEED, 0);
     parkAt(PARKING.x, PARKING.y);

@@ -36,7 +36,8 @@ struct ShootSpeed {
     double y = 0;
 };
 
-/// By how many pixels a shot may miss on each axis.
+/// By how many design pixels a shot may miss on each axis. A draw between the bounds runs to one past the top, so they
+/// stay in design pixels until the shot has drawn its miss.
 struct ShootMod {
     double minX = 0;
     double maxX = 0;

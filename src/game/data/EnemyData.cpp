@@ -86,7 +86,7 @@ void setShooting(EnemyRecord& record, const AIData& preset) {
         std::min<double>(preset.shootSpeed.x * GameVars::ENEMY_SHOT_SPEED_MOD, GameVars::MAX_ENEMY_BULLET_SPEED),
         preset.shootSpeed.y};
     if (preset.percShooting > 0) {
-        const double miss = GameVars::scaled(GameVars::SHOOT_PRECISION_MISS_MOD);
+        const double miss = GameVars::SHOOT_PRECISION_MISS_MOD;
         const ShootMod& mod = preset.shootMod;
         record.shootSpeed = {GameVars::perFrame(record.shootSpeed.x), GameVars::perFrame(record.shootSpeed.y)};
         record.shootMod = {mod.minX * miss, mod.maxX * miss, mod.minY * miss, mod.maxY * miss};

@@ -28,7 +28,8 @@ double maxW() {
 
 }  // namespace
 
-CreditsRoll::CreditsRoll() : _nextY(GameVars::SCREEN_Y) {
+/// It rises from below the play area, which on a screen cropped top and bottom ends above the screen's black band.
+CreditsRoll::CreditsRoll() : _nextY(GameVars::SCREEN_Y_KEEP_RATIO) {
     touchable = false;
 }
 

@@ -142,7 +142,7 @@ void EndGame::update(double seconds) {
     move();
     fadeColour();
     setPace(isHurried() ? HURRIED_PACE : 1);
-    if (textsHolder.y < -(textsHolderH + GameVars::SCREEN_Y)) {
+    if (textsHolder.y < -(textsHolderH + GameVars::SCREEN_Y_KEEP_RATIO)) {
         textsHolder.visible = false;
         _updateable = false;
         game().gameOver();

@@ -12,7 +12,7 @@ namespace {
 constexpr int HOME_HIVE_STAGE = 2;
 constexpr int SWAMP_ROCK_STAGE = 16;
 
-/// An obstacle is dropped when its centre is this far off the screen.
+/// An obstacle is dropped when its centre is this far off the play area, in design pixels.
 constexpr double OBSTACLE_MARGIN = 100;
 
 }  // namespace
@@ -52,16 +52,18 @@ void BackgroundSystem::shiftWithHero() {
 void BackgroundSystem::scrollSideways() {
     for (const auto& layer : layers) layer->scrollLeft(_scrollerSpeed);
     dropLayers([](const BackgroundLayer& layer) { return layer.isGoneLeft(); });
-    std::erase_if(obstacles, [](const auto& obstacle) { return obstacle->x < -OBSTACLE_MARGIN; });
+    std::erase_if(obstacles, [](const auto& obstacle) { return obstacle->x < -GameVars::scaled(OBSTACLE_MARGIN); });
     for (const auto& obstacle : obstacles) obstacle->x -= _scrollerSpeed * obstacle->parallaxDepth;
 }
 
 void BackgroundSystem::scrollVertically() {
     for (const auto& layer : layers) layer->scrollVertically(_scrollerSpeed);
     if (_scrollOrientation == Orientation::SCROLL_UP) {
-        const double bottom = GameVars::SCREEN_Y;
+        const double bottom = GameVars::SCREEN_Y_KEEP_RATIO;
         dropLayers([bottom](const BackgroundLayer& layer) { return layer.isGoneBelow(bottom); });
-        std::erase_if(obstacles, [bottom](const auto& obstacle) { return obstacle->y > bottom + OBSTACLE_MARGIN; });
+        std::erase_if(obstacles, [bottom](const auto& obstacle) {
+            return obstacle->y > bottom + GameVars::scaled(OBSTACLE_MARGIN);
+        });
     }
     for (const auto& obstacle : obstacles) obstacle->y -= _scrollerSpeed * obstacle->parallaxDepth;
 }

@@ -19,8 +19,10 @@ namespace {
 using enum Orientation;
 
 constexpr int BASE_DEPTH = GameVars::PLAYER_BG_DEPTH;
-constexpr double ENTRY_EDGE = 1.01;      // Items enter this many screens from the near edge.
-constexpr double FIRST_POSITION = 1.05;  // In screens.
+// In screens: the width, or the height of the play area, which on a screen cropped top and bottom is less than the
+// screen's.
+constexpr double ENTRY_EDGE = 1.01;  // Items enter this many screens from the near edge.
+constexpr double FIRST_POSITION = 1.05;
 constexpr double LOOK_AHEAD = 0.5;
 constexpr double LOOK_UP = 0.75;
 constexpr double LEVEL_START = -50;  // Design pixels, like the places of the items.
@@ -35,10 +37,10 @@ EventSystem::EventSystem(int level, BackgroundSystem& scenery, InGame* stage)
       _originalScrollerSpeed(getScrollerSpeed(_gameOrientation)),
       _scrollerSpeed(_originalScrollerSpeed),
       screenX(truncate(GameVars::SCREEN_X * ENTRY_EDGE)),
-      screenY(truncate(GameVars::SCREEN_Y * ENTRY_EDGE)),
+      screenY(truncate(GameVars::SCREEN_Y_KEEP_RATIO * ENTRY_EDGE)),
       _allowHD(GameVars::allowHD),
       _items(readLevelFile(Main::instance().assets->loadBGData(level), level)) {
-    const double screen = _gameOrientation == SCROLL_RIGHT ? GameVars::SCREEN_X : GameVars::SCREEN_Y;
+    const double screen = _gameOrientation == SCROLL_RIGHT ? GameVars::SCREEN_X : GameVars::SCREEN_Y_KEEP_RATIO;
     if (_gameOrientation == SCROLL_RIGHT || _gameOrientation == SCROLL_DOWN) {
         const double start = GameVars::scaled(LEVEL_START);
         _window = {start, screen * FIRST_POSITION};

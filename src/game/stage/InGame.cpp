@@ -227,7 +227,7 @@ void InGame::removePowerUp() {
     const int drops = std::clamp(_powerups._powerupMax - power, 0, lost);
 
     const int centreX = truncate(GameVars::SCREEN_X * (isVertical() ? 0.5 : 1.2));
-    const int centreY = truncate(GameVars::SCREEN_Y * (isVertical() ? -0.2 : 0.5));
+    const int centreY = truncate(GameVars::SCREEN_Y_KEEP_RATIO * (isVertical() ? -0.2 : 0.5));
     const int scatter = GameVars::scaledPixels(DROP_SCATTER);
     for (int i = 0; i < drops; ++i) {
         const int dropX = truncate(centreX + Random::range(-scatter, scatter));

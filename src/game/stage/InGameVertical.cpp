@@ -14,7 +14,7 @@ namespace zumlet {
 namespace {
 
 constexpr double MINI_BOSS_ENTRY_X = -300;
-constexpr double MINI_BOSS_BAND = 0.2;  // Of the screen's height.
+constexpr double MINI_BOSS_BAND = 0.2;  // Of the play area's height.
 constexpr double BAR_DRAIN_PER_FRAME = 0.01;
 constexpr double FUSE_SECONDS = 2;
 constexpr int PROMPT_FRAMES = 300;
@@ -81,7 +81,7 @@ void InGameVertical::rollForMiniBoss() {
     EnemyEventData miniBoss{
         .AI_type = _enemySet.miniBossIA, .visual_type = _enemySet.miniBossVisual, .isMiniBoss = true};
     miniBoss.path_type = AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT;
-    const double entryY = GameVars::UFO_POSITION_Y + Random::next() * MINI_BOSS_BAND * GameVars::SCREEN_Y;
+    const double entryY = GameVars::UFO_POSITION_Y + Random::next() * MINI_BOSS_BAND * GameVars::SCREEN_Y_KEEP_RATIO;
     placeNewEnemy(miniBoss, GameVars::scaledPixels(MINI_BOSS_ENTRY_X), truncate(entryY));
     ++_currentMiniBoses;
 }

@@ -64,7 +64,7 @@ TEST_F(EnemyDataTest, OnASmallerScreenSizesAndSpeedsShrinkAndScoresStay) {
     EXPECT_EQ(lookUp(12, 1006).score, 80);
     EXPECT_EQ(lookUp(12, 24, 1).shootSpeed.x, 4);
 
-    EXPECT_DOUBLE_EQ(lookUp(12, 16, 0).shootMod.maxY, 55);
+    EXPECT_DOUBLE_EQ(lookUp(12, 16, 0).shootMod.maxY, 110);  // A miss is drawn in design pixels, then scaled.
     // Only a mover that shoots has its ceiling brought down to the screen.
     EXPECT_DOUBLE_EQ(lookUp(1, 0, 1, 1, PathChoice::random()).shotMaxY, 720);
     EXPECT_DOUBLE_EQ(lookUp(1, 1, 1, 1, PathChoice::random()).shotMaxY, 125);
