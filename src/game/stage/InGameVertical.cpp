@@ -122,7 +122,10 @@ void InGameVertical::restoreEnemies() {
 }
 
 void InGameVertical::destroyEnemies() {
-    for (const auto& enemy : _poolSystem->_enemyPool) enemy->totalDie();
+    // Those parked out of play, a dead mini-boss among them, have nothing left to blow up.
+    for (const auto& enemy : _poolSystem->_enemyPool) {
+        if (enemy->_inUse) enemy->totalDie();
+    }
     // Only a shot in the air is shot down for points; an idle one was never fired.
     for (const auto& shot : _poolSystem->_enemyShotPool) {
         if (shot->_inUse) shot->disableByHit();

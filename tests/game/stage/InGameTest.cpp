@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "StageTest.h"
+#include "game/actors/ExplosionTextured.h"
 #include "game/actors/TimerBoss.h"
 #include "game/data/Language.h"
 
@@ -196,6 +197,29 @@ TEST_F(InGameTest, ABossThatDiesPaysForTheShotsInTheAirAlone) {
     stage().destroyEnemies();
     EXPECT_EQ(vars().score - scoreBefore, inTheAir * GameVars::SCORE_SHOT_HITS_SHOT);
     EXPECT_EQ(flying(), 0);
+}
+
+TEST_F(InGameTest, ABossThatDiesLeavesNothingWhereTheDeadAreParked) {
+    open(OAK, {});
+    GameVars::invinciblePlayer = true;
+    const LevelEnemyData set = StagesData::getLevelEnemyData(OAK);
+    EnemyEventData record{.AI_type = set.miniBossIA, .visual_type = set.miniBossVisual, .isMiniBoss = true};
+    record.path_type = AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT;
+    Enemy& miniBoss = stage().placeNewEnemy(record, 100, 100);
+    step();
+    miniBoss.takesHit({0, 0}, 1e9);
+    ASSERT_TRUE(runUntil([&] { return !miniBoss._inUse; }));
+    const Point parked = miniBoss.position();
+    const auto there = [&](const auto& object) { return object._inUse && object.position() == parked; };
+
+    stage().destroyEnemies();
+    long bursts = 0;
+    stage().forEachObject([&](const GameObject& object) {
+        const auto* explosion = dynamic_cast<const ExplosionTextured*>(&object);
+        if (explosion && there(*explosion)) ++bursts;
+    });
+    EXPECT_EQ(bursts, 0);
+    EXPECT_EQ(std::ranges::count_if(pools()._energyUpPool, [&](const auto& item) { return there(*item); }), 0);
 }
 
 TEST_F(InGameTest, ACrashSoundsFromAnywhereBetweenTheSpeakers) {
