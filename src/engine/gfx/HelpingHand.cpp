@@ -1,14 +1,22 @@
 #include "engine/gfx/HelpingHand.h"
 
 #include <system_error>
+#include <utility>
 
 namespace zumlet {
 
 bool HelpingHand::start(void* work, void (*run)(void*)) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (_busy) return false;
+        _busy = true;
+    }
     if (!_thread.joinable()) {
         try {
             _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
         } catch (const std::system_error&) {
+            const std::lock_guard lock(_mutex);
+            _busy = false;
             return false;  // Out of threads: tried again with the next piece.
         }
     }
@@ -21,9 +29,11 @@ bool HelpingHand::start(void* work, void (*run)(void*)) {
     return true;
 }
 
-void HelpingHand::wait() {
+std::exception_ptr HelpingHand::wait() {
     std::unique_lock lock(_mutex);
     _done.wait(lock, [this] { return _work == nullptr; });
+    _busy = false;
+    return std::exchange(_failed, nullptr);
 }
 
 void HelpingHand::serve(const std::stop_token& stop) {
@@ -32,8 +42,14 @@ void HelpingHand::serve(const std::stop_token& stop) {
         void* const work = _work;
         void (*const run)(void*) = _run;
         lock.unlock();
-        run(work);
+        std::exception_ptr failed;
+        try {
+            run(work);
+        } catch (...) {
+            failed = std::current_exception();
+        }
         lock.lock();
+        _failed = failed;
         _work = nullptr;
         _done.notify_one();
     }

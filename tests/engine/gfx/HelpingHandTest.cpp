@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace zumlet {
 namespace {
@@ -46,6 +48,100 @@ TEST(HelpingHand, WaitsForTheOtherPartWhenTheCallersThrows) {
     theirsDone = false;
     helper.share([&] { mineDone = true; }, theirs);
     EXPECT_TRUE(mineDone);
+    EXPECT_TRUE(theirsDone);
+}
+
+TEST(HelpingHand, AShareMadeWhileItIsBusyIsDoneWholeOnItsCallersThread) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* where;
+        /// Runs `inner` while the helper is busy with another piece.
+        std::function<void(HelpingHand&, const std::function<void()>& inner)> during;
+    };
+    const auto whileTheirsRuns = [](HelpingHand& helper, const std::function<void()>& inMine,
+                                    const std::function<void()>& inTheirs) {
+        std::atomic<bool> theirsStarted = false;
+        std::atomic<bool> mineDone = false;
+        helper.share(
+            [&] {
+                while (!theirsStarted) std::this_thread::yield();
+                inMine();
+                mineDone = true;
+            },
+            [&] {
+                theirsStarted = true;
+                inTheirs();
+                // Busy until the caller's part is done, or long enough to show the fault.
+                for (const auto limit = std::chrono::steady_clock::now() + 2s;
+                     !mineDone && std::chrono::steady_clock::now() < limit;) {
+                    std::this_thread::yield();
+                }
+            });
+    };
+    const Case cases[] = {
+        {"inside the caller's part",
+         [&](HelpingHand& helper, const auto& inner) { whileTheirsRuns(helper, inner, [] {}); }},
+        {"inside the helper's part",
+         [&](HelpingHand& helper, const auto& inner) {
+             whileTheirsRuns(
+                 helper, [] {}, inner);
+         }},
+        {"from another thread",
+         [&](HelpingHand& helper, const auto& inner) {
+             whileTheirsRuns(
+                 helper, [&] { std::jthread([&] { inner(); }).join(); }, [] {});
+         }},
+    };
+    for (const auto& [where, during] : cases) {
+        SCOPED_TRACE(where);
+        HelpingHand helper;
+        std::atomic<int> done = 0;
+        std::thread::id innerCaller;
+        std::thread::id innerMine;
+        std::thread::id innerTheirs;
+        during(helper, [&] {
+            innerCaller = std::this_thread::get_id();
+            helper.share(
+                [&] {
+                    innerMine = std::this_thread::get_id();
+                    ++done;
+                },
+                [&] {
+                    innerTheirs = std::this_thread::get_id();
+                    ++done;
+                });
+        });
+        EXPECT_EQ(done, 2);
+        EXPECT_EQ(innerMine, innerCaller);
+        EXPECT_EQ(innerTheirs, innerCaller);
+
+        // Free again, it takes the next piece on its own thread.
+        std::thread::id theirs;
+        helper.share([] {}, [&] { theirs = std::this_thread::get_id(); });
+        EXPECT_NE(theirs, std::this_thread::get_id());
+    }
+}
+
+TEST(HelpingHand, WhatThePartsThrowIsThrownToTheCallerOnceBothAreDone) {
+    HelpingHand helper;
+    bool mineDone = false;
+    const auto fail = [](const char* what) { return [what] { throw std::runtime_error(what); }; };
+    try {
+        helper.share([&] { mineDone = true; }, fail("theirs"));
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "theirs");
+    }
+    EXPECT_TRUE(mineDone);
+    try {
+        helper.share(fail("mine"), fail("theirs"));
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "mine");
+    }
+    // Nothing is left over for the next piece.
+    bool theirsDone = false;
+    EXPECT_NO_THROW(helper.share([] {}, [&] { theirsDone = true; }));
     EXPECT_TRUE(theirsDone);
 }
 
