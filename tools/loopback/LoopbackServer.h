@@ -24,6 +24,7 @@ public:
         Jitter,       ///< It waits up to `delaySeconds`, a different time for each request, then serves.
         Malformed,
         Oversized,
+        Portal,   ///< Status 200 with a page of its own, as a network that wants its users to sign in first answers.
         Silence,  ///< It waits until told otherwise.
         Random,   ///< One of the others but silence, drawn for each request, or none half of the time; and now and
                   ///< then the token expires.
@@ -100,8 +101,8 @@ private:
     using Json = nlohmann::json;
 
     static constexpr unsigned int TOKENS_PER_EXPIRY = 10;
-    static constexpr Fault DRAWN[] = {Fault::ServerError, Fault::Refusal,   Fault::Drop,     Fault::Delay,
-                                      Fault::Jitter,      Fault::Malformed, Fault::Oversized};
+    static constexpr Fault DRAWN[] = {Fault::ServerError, Fault::Refusal,   Fault::Drop,      Fault::Delay,
+                                      Fault::Jitter,      Fault::Malformed, Fault::Oversized, Fault::Portal};
 
     void listen() {
         _thread = std::jthread([this] { _server.listen_after_bind(); });
@@ -167,6 +168,8 @@ private:
             response.body = R"({"token": 5, "records": [{"score": )";
         } else if (fault == Fault::Oversized) {
             response.body = Json{{"token", "t"}, {"owner_id", "me"}, {"filler", std::string(1 << 20, 'z')}}.dump();
+        } else if (fault == Fault::Portal) {
+            response.set_content("<html><body>Welcome! Accept the terms to go on.</body></html>", "text/html");
         } else if (request.path == "/matomo.php") {
             if (request.get_header_value("User-Agent") == "Zumlet/1.3.13") _books.hits.push_back(request.params);
             response.status = 204;

@@ -76,7 +76,9 @@ std::optional<NakamaSession> parseNakamaSession(std::string_view answer) {
 }
 
 std::optional<std::string> parseNakamaOwner(std::string_view recordAnswer) {
-    return textAt(parse(recordAnswer), "owner_id");
+    const json record = parse(recordAnswer);
+    if (!record.is_object() || !numberAt(record, "score", 0)) return std::nullopt;
+    return textAt(record, "owner_id");
 }
 
 Leaderboards::Listing parseNakamaListing(std::string_view answer, std::string_view playerId) {

@@ -16,6 +16,7 @@ struct NakamaSession {
 
 /// Each gives nothing for an answer that is malformed.
 std::optional<NakamaSession> parseNakamaSession(std::string_view answer);
+/// The owner of the record that a submission is answered with.
 std::optional<std::string> parseNakamaOwner(std::string_view recordAnswer);
 Leaderboards::Listing parseNakamaListing(std::string_view answer, std::string_view playerId);
 

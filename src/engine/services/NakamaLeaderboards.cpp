@@ -1,6 +1,7 @@
 #include "engine/services/NakamaLeaderboards.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -31,14 +32,13 @@ std::string whyUseless(const HttpResponse& response) {
     return response.succeeded() ? MALFORMED : response.failure;
 }
 
-/// The server refuses for good what it calls a fault of the request; an expired token, which gets here only when it
-/// could not be renewed, is not the score's fault.
-Leaderboards::Delivery deliveryOf(const HttpResponse& response) {
-    using enum Leaderboards::Delivery;
-    if (response.succeeded()) return Taken;
+/// What became of a score whose answer is not the boards' record. The server refuses for good what it calls a fault of
+/// the request; an expired token, which gets here only when it could not be renewed, is not the score's fault. An
+/// answer of success that is no record may come from whatever stands in the way, such as a network's sign-in page.
+Leaderboards::Delivery deliveryWithoutRecord(const HttpResponse& response) {
     const bool refused = response.status >= FIRST_CLIENT_ERROR && response.status < FIRST_SERVER_ERROR &&
                          response.status != UNAUTHORISED;
-    return refused ? Refused : Undelivered;
+    return refused ? Leaderboards::Delivery::Refused : Leaderboards::Delivery::Undelivered;
 }
 
 }  // namespace
@@ -64,13 +64,24 @@ void NakamaLeaderboards::authenticate(std::function<void(const std::string&)> do
 
 void NakamaLeaderboards::call(const std::string& path, const std::string& body, const HttpClient::Answer& answer,
                               bool mayRenew) {
-    HttpRequest request{_address + path, {JSON_BODY, "Authorization: Bearer " + _session->token}, {}, body};
+    const std::string token = _session->token;
+    HttpRequest request{_address + path, {JSON_BODY, "Authorization: Bearer " + token}, {}, body};
     _http.send(std::move(request), [=, this](const HttpResponse& response) {
         if (response.status != UNAUTHORISED || !mayRenew || !_session) return answer(response);
-        authenticate([=, this](const std::string& failure) {
+        // Renewed since it was sent.
+        if (_session->token != token) return call(path, body, answer, false);
+        renew([=, this](const std::string& failure) {
             if (!failure.empty()) return answer({.failure = "the session could not be renewed: " + failure});
             call(path, body, answer, false);
         });
+    });
+}
+
+void NakamaLeaderboards::renew(std::function<void(const std::string&)> done) {
+    _renewing.push_back(std::move(done));
+    if (_renewing.size() > 1) return;
+    authenticate([this](const std::string& failure) {
+        for (const auto& waiting : std::exchange(_renewing, {})) waiting(failure);
     });
 }
 
@@ -103,16 +114,14 @@ void NakamaLeaderboards::submit(const Board& board, int score, std::function<voi
     if (!_session) return logError("leaderboards: a score cannot be sent while signed out");
     call(pathOf(board), json{{"score", std::to_string(score)}}.dump(),
          [this, report = std::move(done)](const HttpResponse& response) {
-             const Delivery delivery = deliveryOf(response);
+             // Only the boards' record of the player says that they took the score.
+             const auto owner = response.succeeded() ? parseNakamaOwner(response.body) : std::nullopt;
+             const Delivery delivery = owner ? Delivery::Taken : deliveryWithoutRecord(response);
              if (delivery == Delivery::Refused) logFailure("submitting a score", response.failure + "; it is dropped");
              if (delivery == Delivery::Undelivered) {
-                 logFailure("submitting a score", response.failure + "; it will be sent again");
+                 logFailure("submitting a score", whyUseless(response) + "; it will be sent again");
              }
-             if (delivery == Delivery::Taken) {
-                 const auto owner = parseNakamaOwner(response.body);
-                 if (!owner) logError("leaderboards: a score was taken, but {}", MALFORMED);
-                 if (owner && _playerId.empty()) _playerId = *owner;
-             }
+             if (owner && _playerId.empty()) _playerId = *owner;
              if (report) report(delivery);
          });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/services/HttpClient.h"
 #include "engine/services/Leaderboards.h"
 #include "engine/services/NakamaAnswers.h"
@@ -7,8 +10,9 @@
 namespace zumlet {
 
 /// The boards on a Nakama server. The player is this device, known by a random id in the encrypted store, and the user
-/// that the server made for it is named in the session's token. A request that meets an expired token signs in again
-/// and is repeated once.
+/// that the server made for it is named in the session's token. The requests that meet an expired token wait for one
+/// sign-in together, and each is then repeated once. A score counts as taken only once the answer is the player's
+/// record on the board.
 class NakamaLeaderboards : public Leaderboards {
 public:
     NakamaLeaderboards(std::string_view address, std::string_view serverKey, HttpOptions http);
@@ -23,12 +27,15 @@ private:
     /// `done` gets why it failed, or an empty text. A sign-out meanwhile is a failure.
     void authenticate(std::function<void(const std::string& failure)> done);
     void call(const std::string& path, const std::string& body, const HttpClient::Answer& answer, bool mayRenew = true);
+    /// Signs in again, or joins the sign-in under way.
+    void renew(std::function<void(const std::string& failure)> done);
 
     std::string _address;
     std::string _serverKey;
     std::optional<NakamaSession> _session;
     std::string _playerId;  ///< From the session, or else from the first score submitted.
     int _signOuts = 0;
+    std::vector<std::function<void(const std::string&)>> _renewing;  ///< What waits for the sign-in under way.
     HttpClient _http;
 };
 

@@ -113,6 +113,7 @@ TEST_F(MainGooglePlayTest, ScoresMadeDuringAnOutageReachTheBoardsAfterTheNextSta
         {"no answer in time", [this] { fail(Fault::Delay); }, heal},
         {"a fault of the server", [this] { fail(Fault::ServerError); }, heal},
         {"a dropped connection", [this] { fail(Fault::Drop); }, heal},
+        {"a network's own page", [this] { fail(Fault::Portal, "POST /v2/leaderboard"); }, heal},
         {"a token that has expired and cannot be renewed",
          [this] {
              server.change([](Books& books) { ++books.validToken; });
