@@ -56,8 +56,10 @@ std::optional<Rect> DrawList::Quad::uprightArea() const {
         topRight.x != bottomRight.x) {
         return std::nullopt;
     }
-    return Rect{std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y), std::abs(topRight.x - topLeft.x),
-                std::abs(bottomLeft.y - topLeft.y)};
+    // Worked out in doubles, in which the far edges come out exactly where the corners are.
+    const auto between = [](float from, float to) { return std::abs(static_cast<double>(to) - from); };
+    return Rect{std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y), between(topLeft.x, topRight.x),
+                between(topLeft.y, bottomLeft.y)};
 }
 
 DrawList::Quad DrawList::Quad::part(const Rect& area) const {

@@ -166,6 +166,18 @@ Rect pixelsInside(const Rect& area) {
     return {left, top, right - left, bottom - top};
 }
 
+Rect pixelsPainted(const Rect& area) {
+    return pixelsInside(
+        {area.x + CORNER_SLACK, area.y + CORNER_SLACK, area.width - 2 * CORNER_SLACK, area.height - 2 * CORNER_SLACK});
+}
+
+bool mayPaint(const Rect& area) {
+    if (area.width <= 0 || area.height <= 0) return false;
+    const Rect reach{area.x - CORNER_SLACK, area.y - CORNER_SLACK, area.width + 2 * CORNER_SLACK,
+                     area.height + 2 * CORNER_SLACK};
+    return pixelsInside(reach).width > 0;
+}
+
 void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas) {
     areas.clear();
     for (const auto& batch : list.batches().subspan(list.layers()[layer].firstBatch)) {
@@ -192,7 +204,7 @@ void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas) {
             }
         }
     }
-    for (Rect& area : areas) area = pixelsInside(area);
+    for (Rect& area : areas) area = pixelsPainted(area);
     std::erase_if(areas, [](const Rect& area) { return area.width < SMALLEST_AREA || area.height < SMALLEST_AREA; });
     std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.width * area.height; });
 }

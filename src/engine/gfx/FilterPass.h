@@ -66,12 +66,25 @@ private:
     bool _opaque = false;      ///< Whether all that the show reads of it is opaque, as its recolouring found.
 };
 
-/// The boxes that a layer's opaque quads fill between them, in whole pixels of the window, the largest first and none
-/// too small to matter; none if the layer could make any of it transparent again.
+/// The boxes that a layer's opaque quads fill between them, in whole pixels of the window that every GPU paints, the
+/// largest first and none too small to matter; none if the layer could make any of it transparent again.
 void opaqueAreas(const DrawList& list, int layer, std::vector<Rect>& areas);
 
-/// The whole pixels whose centres lie inside `area`, which are the pixels that a quad of that area paints.
+/// How far from where it is asked a GPU may place a corner, and a little more for what floats lose on the way. OpenGL
+/// ES 2 asks for a 16th of a pixel or finer, and GPUs do not say how fine they are. Whether a centre that lies nearer
+/// an edge than this is painted depends on the GPU; whether one on the edge is, also on the edge's side and on which
+/// way up the target is.
+constexpr double CORNER_SLACK = 1.0 / 16 + 1.0 / 1024;
+
+/// The whole pixels whose centres lie inside `area`.
 Rect pixelsInside(const Rect& area);
+
+/// The whole pixels that a quad of `area` paints on every GPU: those whose centres lie farther inside it than a corner
+/// may move.
+Rect pixelsPainted(const Rect& area);
+
+/// Whether a quad of `area` may paint a pixel on some GPU.
+bool mayPaint(const Rect& area);
 
 /// What is left of `box` once `hidden` is taken from it, when that is a box; otherwise `box` itself.
 Rect uncovered(const Rect& box, const Rect& hidden);

@@ -47,23 +47,10 @@ Rect boxOf(const DrawList& list, const DrawList::Batch& batch) {
     return box;
 }
 
-/// The renderer places corners to a 256th of a pixel, and whether it paints a centre on an edge depends on the
-/// edge's side and on which way up the target is: a centre as near as this to an edge may go either way.
-constexpr double SNAP = 1.0 / 128;
-
-Rect grown(const Rect& area, double margin) {
-    return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
-}
-
-/// The whole pixels that an upright quad is sure to paint; none for a turned one.
+/// The whole pixels that an upright quad paints on every GPU; none for a turned one.
 Rect paintedBy(const DrawList::Quad& quad, const Rect& clip) {
     const std::optional<Rect> area = quad.uprightArea();
-    return area ? pixelsInside(grown(intersection(*area, clip), -SNAP)) : Rect{};
-}
-
-/// Whether an area may hold the centre of a pixel that the renderer paints.
-bool mayPaint(const Rect& area) {
-    return area.width > 0 && area.height > 0 && pixelsInside(grown(area, SNAP)).width > 0;
+    return area ? pixelsPainted(intersection(*area, clip)) : Rect{};
 }
 
 Shader shaderFor(const DrawList::Batch& batch) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace zumlet {
@@ -49,8 +50,25 @@ TEST_F(FilterPassTest, OpaqueQuadsThatMeetMakeOneArea) {
               (std::vector<Rect>{{601, 200, 679, 100}, {0, 200, 600, 100}}));
 }
 
-TEST_F(FilterPassTest, AnOpaqueAreaHoldsOnlyPixelsWhoseCentresItCovers) {
-    EXPECT_EQ(opaqueOf({{100.3, 200.5, 500, 300.2}}), (std::vector<Rect>{{100, 201, 500, 300}}));
+TEST_F(FilterPassTest, AnOpaqueAreaHoldsOnlyPixelsThatEveryGpuPaints) {
+    struct Case {
+        Rect quad;
+        Rect expected;
+    };
+    for (const auto& [quad, expected] : {
+             Case{{100, 200, 500, 300}, {100, 200, 500, 300}},
+             Case{{100.3, 200.5, 500, 300.2}, {100, 201, 500, 300}},
+             // A centre an eighth of a pixel inside,
+             Case{{100.375, 200, 500, 300.625}, {100, 200, 500, 301}},
+             // and one a 128th inside, which a GPU that places corners to a 16th of a pixel may leave out.
+             Case{{100.4921875, 200, 500, 300.5078125}, {101, 200, 499, 300}},
+         }) {
+        boxes = opaqueOf({quad});
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(std::tuple(boxes[0].x, boxes[0].y, boxes[0].width, boxes[0].height),
+                  std::tuple(expected.x, expected.y, expected.width, expected.height))
+            << quad.x << ", " << quad.y;
+    }
 }
 
 TEST_F(FilterPassTest, WhatCouldBeSeenThroughHasNoOpaqueArea) {
