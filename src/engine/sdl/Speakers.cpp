@@ -58,7 +58,11 @@ Speakers::~Speakers() {
 }
 
 void Speakers::open() {
-    _opener = std::thread([this] { openDevice(); });
+    _opener = std::thread([this] {
+        openDevice();
+        // SDL keeps its error texts per thread, and frees them for its own threads only.
+        SDL_TLSCleanup();
+    });
 }
 
 void Speakers::openDevice() {
