@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/Interlude.h"
+#include "game/core/Assets.h"
+#include "game/screens/InterludeAds.h"
+#include "game/screens/KillsTable.h"
 #include "harness/GameHarness.h"
 #include "rates/Settings.h"
 
@@ -16,6 +18,15 @@ namespace {
 
 /// The interlude's tally, in seconds: each may differ from its time at 60 frames a second by a frame at its own rate.
 enum Pace { OPENING, COUNT, COUNT_HELD, SECONDS_TO_TABLE, TABLE_STEP, TABLE_TO_TOTAL, TOTAL_TO_END, PACE_COUNT };
+
+/// Shares of the screen's width, as far as they may differ from those at 60 frames a second on 1280x720.
+enum Share { KILL_RISE, STAR_EXIT, SHARE_COUNT };
+
+constexpr const char* SHARE_NAMES[SHARE_COUNT] = {
+    "a kind killed rises into the table by",
+    "the stars leave for an advert, beyond the sides by",
+};
+constexpr double SHARE_TOLERANCE = 0.02;
 
 constexpr const char* PACE_NAMES[PACE_COUNT] = {
     "from the interlude's start to the first second counted",
@@ -28,10 +39,19 @@ constexpr const char* PACE_NAMES[PACE_COUNT] = {
 };
 
 using Paces = std::array<double, PACE_COUNT>;
+using Shares = std::array<double, SHARE_COUNT>;
 
 constexpr int VERTICAL_STAGE = 12;
 constexpr int SECONDS_LEFT = 60;
 const std::map<int, int> KILLS = {{2, 3}, {10, 2}};
+
+/// A store's build, whose adverts never come.
+struct GameWithAds : Main {
+    using Main::Main;
+    bool checkDisplayAd() override { return GameVars::hasAds; }
+    bool showAd(double, double) override { return false; }
+    void showInterlude() override { enterState(std::make_unique<InterludeAds>(gameVars)); }
+};
 
 /// A tablet at that rate and size, so that a finger on the pad counts as it does on a phone.
 class TallyRun : public GameHarness {
@@ -40,10 +60,10 @@ public:
         : GameHarness({.capabilities = {.cpuArchitecture = setting.fps == 60 ? "x86" : "ARM",
                                         .screen = setting.screen,
                                         .touchScreen = true}}) {
-        boot();
+        boot<GameWithAds>();
         GameVars::allowHD = setting.fps != GameVars::LOW_FPS;
         game().saveConfig();
-        boot();
+        boot<GameWithAds>();
         EXPECT_EQ(game().runtime.frameRate(), setting.fps);
     }
 
@@ -65,6 +85,33 @@ public:
         changes = tally(true);
         if (changes.size() > 1) paces[COUNT_HELD] = _lastSecondAt - changes[1];
         return paces;
+    }
+
+    Shares measureShares() {
+        Shares shares{};
+        EXPECT_TRUE(enterStage(VERTICAL_STAGE));
+        GameVars& vars = game().gameVars;
+        vars.currentLevel = VERTICAL_STAGE;
+        vars.timer = 0;
+        vars.gameStats.currentStageKills.fill(0);
+        vars.gameStats.currentStageKills[2] = 1;
+        GameVars::hasAds = true;
+        game().gotoNextInterlude();
+        step();
+        const auto& entry = dynamic_cast<const Node&>(state<Interlude>()->killsTable().childAt(0));
+        const double placed = entry.y;
+        EXPECT_TRUE(runUntil([&] { return entry.visible; }));
+        wait(1);
+        shares[KILL_RISE] = (placed - entry.y) / GameVars::SCREEN_X;
+
+        EXPECT_TRUE(runUntil([this] { return state<Interlude>()->isTallyOver() && game().assets->loaded; }));
+        press('Z');
+        wait(2);
+        const Interlude& interlude = *state<Interlude>();
+        shares[STAR_EXIT] =
+            (interlude.star(true).x - GameVars::SCREEN_X - interlude.star(false).x) / (2.0 * GameVars::SCREEN_X);
+        GameVars::hasAds = false;
+        return shares;
     }
 
 private:
@@ -118,6 +165,26 @@ TEST(Screens, TheTallyKeepsItsPaceAtEveryFrameRate) {
         for (int pace = 0; pace < PACE_COUNT; ++pace) {
             EXPECT_NEAR(table[run][pace], table.front()[pace], 1.0 / SETTINGS[run].fps + 1e-9)
                 << PACE_NAMES[pace] << ", at " << SETTINGS[run].name();
+        }
+    }
+}
+
+TEST(Screens, TheInterludeKeepsItsPlacesOnEveryScreen) {
+    std::vector<Shares> table;
+    for (const Setting& setting : SETTINGS) table.push_back(TallyRun(setting).measureShares());
+
+    std::printf("%-56s", "");
+    for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());
+    std::printf("\n");
+    for (int share = 0; share < SHARE_COUNT; ++share) {
+        std::printf("%-56s", SHARE_NAMES[share]);
+        for (const Shares& shares : table) std::printf("%18.4f", shares[share]);
+        std::printf("\n");
+    }
+    for (std::size_t run = 1; run < table.size(); ++run) {
+        for (int share = 0; share < SHARE_COUNT; ++share) {
+            EXPECT_NEAR(table[run][share], table.front()[share], SHARE_TOLERANCE * table.front()[share])
+                << SHARE_NAMES[share] << ", at " << SETTINGS[run].name();
         }
     }
 }

@@ -57,6 +57,7 @@ public:
     void hideVer();
     void updateVer();
     const std::string& versionText() const { return _rightFooter.text(); }
+    double footerTop() const { return _leftFooter.y; }
 
 private:
     void buildFooter();

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/display/Quad.h"
 #include "game/actors/ParticleEmitter.h"
 #include "game/core/Assets.h"
@@ -119,7 +122,8 @@ void Interlude::startLoading() {
 void Interlude::drawBanner() {
     Image& banner = _stageClearedImg;
     banner.texture = game().assets->getTexture("stage_cleared");
-    banner.setPosition((GameVars::SCREEN_X - banner.width()) / 2, GameVars::SCREEN_Y / 3.0 - banner.height() / 1.5);
+    banner.setPosition((GameVars::SCREEN_X - banner.width()) / 2,
+                       GameVars::SCREEN_Y_KEEP_RATIO / 3 - banner.height() / 1.5);
     banner.alpha = 0;
     _tweens.seconds(1).to(banner.alpha, 1);
     game().fxPlayer->play("bigExplosion");
@@ -139,7 +143,7 @@ void Interlude::drawBanner() {
 }
 
 void Interlude::drawTexts() {
-    setUpLine(_scoreText, texts().INTERLUDE_SCORE + Numbers::addDots(_currentScore), GameVars::SCREEN_Y / 2.0);
+    setUpLine(_scoreText, texts().INTERLUDE_SCORE + Numbers::addDots(_currentScore), GameVars::SCREEN_Y_KEEP_RATIO / 2);
     setUpLine(_bonusText, texts().WORD_BONUS, _scoreText.bounds().bottom());
     attach(_scoreText);
     attach(_bonusText);
@@ -263,6 +267,8 @@ void Interlude::payBonus() {
     _scoreText.setText(texts().INTERLUDE_FINAL_SCORE +
                        Numbers::addDots(Numbers::saturatingAdd(_currentScore, _totalBonus)));
     _bonusText.setText(texts().INTERLUDE_PRESS_TO_CONTINUE_NEXT_LEVEL);
+    // Where the words take a second line, as they do in Spanish, the key goes below them.
+    _onwardKey->y = std::max(_onwardKey->y, std::ceil(_bonusText.y + _bonusText.textBounds().bottom()));
     _onwardKey->alpha = 1;
     _phase = Phase::Over;
     _readyForNextLevel = true;

@@ -27,6 +27,14 @@ public:
     const std::string& bonusText() const { return _bonusText.text(); }
     bool isTallyOver() const { return _phase == Phase::Over; }
 
+    // Where they lie.
+    const Image& banner() const { return _stageClearedImg; }
+    const TextField& scoreLine() const { return _scoreText; }
+    const TextField& bonusLine() const { return _bonusText; }
+    const Node& onwardKey() const { return *_onwardKey; }
+    const Image& star(bool right) const { return right ? _starImg2 : _starImg1; }
+    const KillsTable& killsTable() const { return *_killsTable; }
+
 protected:
     /// A press after the tally, with the next stage loaded.
     virtual void onContinue() { leave(); }

@@ -45,8 +45,8 @@ void InterludeAds::onContinue() {
 void InterludeAds::clearTally() {
     _scoreText.visible = _bonusText.visible = _onwardKey->visible = false;
     _tweens.frames(GameVars::runningFrames(60))
-        .to(_starImg1.x, -STAR_EXIT)
-        .to(_starImg2.x, GameVars::SCREEN_X + STAR_EXIT);
+        .to(_starImg1.x, -GameVars::scaled(STAR_EXIT))
+        .to(_starImg2.x, GameVars::SCREEN_X + GameVars::scaled(STAR_EXIT));
     _tweens.frames(GameVars::runningFrames(30)).to(_stageClearedImg.alpha, 0);
 }
 

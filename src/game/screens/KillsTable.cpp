@@ -78,7 +78,7 @@ Point KillsTable::revealNext() {
     Container& entry = *_destructionGroup[_revealed++];
     entry.visible = true;
     entry.alpha = 0;
-    _tweens.seconds(ENTRY_SECONDS).to(entry.alpha, 1).to(entry.y, entry.y - ENTRY_RISE);
+    _tweens.seconds(ENTRY_SECONDS).to(entry.alpha, 1).to(entry.y, entry.y - GameVars::scaled(ENTRY_RISE));
     return {x + entry.x, entry.y + entry.height() / 2};
 }
 

@@ -9,9 +9,9 @@
 
 namespace zumlet {
 
-/// A booted game that can be put at the end of any stage.
-class AfterStageTest : public testing::Test, public GameHarness {
-protected:
+/// A game that can be put at the end of any stage.
+class AfterStage : public GameHarness {
+public:
     using GameHarness::GameHarness;
 
     void clearStage(int level, int secondsLeft = 0, const std::map<int, int>& killsByKind = {}) {
@@ -36,6 +36,12 @@ protected:
         step();
         return !state<Interlude>();
     }
+};
+
+/// The same, booted by each test.
+class AfterStageTest : public testing::Test, public AfterStage {
+protected:
+    using AfterStage::AfterStage;
 };
 
 }  // namespace zumlet

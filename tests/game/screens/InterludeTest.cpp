@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "game/core/Assets.h"
 #include "game/core/Gui.h"
 #include "game/screens/AfterStageTest.h"
@@ -126,6 +128,47 @@ TEST_F(InterludeTest, AGameGoesFromTitleToTitleAndContinuesAfterARestart) {
     press(key::SPACE);
     ASSERT_TRUE(runToStage());
     EXPECT_EQ(game().gameVars.currentLevel, 2);
+}
+
+Rect onStage(const Node& node, Rect local) {
+    return node.stageTransform().apply(local);
+}
+
+Rect onStage(const TextField& text) {
+    return onStage(text, text.textBounds());
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+TEST(InterludeLayout, TheFinalLinesStandInThePlayAreaClearOfTheKeyAndTheFooterOnEveryScreen) {
+    constexpr PixelSize SCREENS[] = {{1280, 720}, {1024, 768}, {800, 480}, {1024, 600}, {960, 640}, {854, 400}};
+    for (const PixelSize screen : SCREENS) {
+        for (const char* language : {"en", "es"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", screen.width, screen.height, language));
+            AfterStage harness({.capabilities = {.screen = screen, .language = language}});
+            harness.boot();
+            harness.clearStage(12, 3, {{2, 20}});
+            ASSERT_TRUE(harness.runUntil([&] { return harness.interlude().isTallyOver(); }));
+            harness.wait(1);
+            const Interlude& interlude = harness.interlude();
+            const Rect playArea{0, 0, static_cast<double>(GameVars::SCREEN_X), GameVars::SCREEN_Y_KEEP_RATIO};
+            const Rect banner = onStage(interlude.banner(), interlude.banner().localBounds());
+            const Rect key = onStage(interlude.onwardKey(), interlude.onwardKey().localBounds());
+            const double footerTop = harness.game().GUI->footerTop();
+            EXPECT_TRUE(inside(banner, playArea));
+            EXPECT_TRUE(inside(key, playArea));
+            EXPECT_LE(key.bottom(), footerTop);
+            for (const TextField* line : {&interlude.scoreLine(), &interlude.bonusLine()}) {
+                const Rect text = onStage(*line);
+                EXPECT_GE(text.y, banner.bottom()) << line->text();
+                EXPECT_LE(text.bottom(), footerTop) << line->text();
+                EXPECT_FALSE(text.intersects(key)) << line->text();
+            }
+        }
+    }
 }
 
 struct GameWithAds : Main {
