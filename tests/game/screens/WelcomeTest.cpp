@@ -1,5 +1,6 @@
 #include "game/screens/Welcome.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -218,6 +219,36 @@ TEST_F(WelcomeTest, KeepsTheGameServicesUpToDate) {
     showTitleAgain();
     EXPECT_EQ(services.signIns, 2);
     EXPECT_THAT(services.boardsViewed, ElementsAre(GameVars::LEVEL_NORMAL));
+}
+
+TEST(TitleLayout, TheButtonsWordsStayOnTheirButtonsOnEveryScreen) {
+    constexpr PixelSize SCREENS[] = {{1280, 720}, {1024, 768}, {800, 480}, {1024, 600}, {960, 640}, {854, 400}};
+    for (const PixelSize screen : SCREENS) {
+        for (const char* language : {"en", "es"}) {
+            for (const int difficulty : {GameVars::LEVEL_EASY, GameVars::LEVEL_NORMAL, GameVars::LEVEL_BULLET_HELL}) {
+                SCOPED_TRACE(
+                    fmt::format("{}x{}, {}, difficulty {}", screen.width, screen.height, language, difficulty));
+                GameHarness harness({.capabilities = {.screen = screen, .language = language}});
+                harness.boot();
+                GameVars::setDifficulty(difficulty);
+                harness.game().saveConfig();
+                harness.boot();
+                harness.wait(ENTRANCE_SECONDS);
+                const TitleHolder& title = *harness.state<Welcome>()->mainHolder;
+                const auto words = [](const Button& button) {
+                    const TextField& label = button.label();
+                    return label.stageTransform().apply(label.textBounds());
+                };
+                const auto plate = [](const Button& button) {
+                    return button.stageTransform().apply(button.localBounds());
+                };
+                const Rect play = words(title.playBtn), level = words(title.difficultyBtn);
+                EXPECT_LE(play.right(), plate(title.difficultyBtn).x) << title.playBtn.label().text();
+                EXPECT_GE(level.x, plate(title.difficultyBtn).x) << title.difficultyBtn.label().text();
+                EXPECT_LE(level.right(), plate(title.difficultyBtn).right()) << title.difficultyBtn.label().text();
+            }
+        }
+    }
 }
 
 }  // namespace
