@@ -28,10 +28,15 @@ struct View {
     Point beeAfterASecond;
 };
 
-View viewOn(PixelSize screen) {
-    GameHarness harness({.capabilities = {.cpuArchitecture = "x86", .screen = screen}});
+/// At 24 frames a second, as a phone at low detail.
+View viewOn(PixelSize screen, int fps) {
+    GameHarness harness({.capabilities = {.cpuArchitecture = fps == 60 ? "x86" : "ARM", .screen = screen}});
     harness.host.putAsset(fmt::format("assets/data/level{}.json", SIDE_STAGE), "[]");
     harness.boot();
+    GameVars::allowHD = fps == 60;
+    harness.game().saveConfig();
+    harness.boot();
+    EXPECT_EQ(harness.game().runtime.frameRate(), fps);
     GameVars::invinciblePlayer = true;
     EXPECT_TRUE(harness.enterStage(SIDE_STAGE));
     InGame& stage = *harness.state<InGame>();
@@ -60,15 +65,15 @@ View viewOn(PixelSize screen) {
 
     View view;
     Eyes eyes;
-    for (int glance = 0; glance < 8; ++glance) {
-        view.seen = eyes.look(stage, 0.05);
-        harness.step(3);
+    for (int glance = 0; glance < 4; ++glance) {
+        view.seen = eyes.look(stage, 0.25);
+        harness.wait(0.25);
     }
 
     DodgePilot pilot;
     const auto hold = [&](int key, bool held) { held ? harness.host.pressKey(key) : harness.host.releaseKey(key); };
-    for (int frame = 0; frame < 60; ++frame) {
-        const Heading heading = pilot.steer(stage, 60);
+    for (int frame = 0; frame < fps; ++frame) {
+        const Heading heading = pilot.steer(stage, fps);
         hold('A', heading.x < 0);
         hold('D', heading.x > 0);
         hold('W', heading.y < 0);
@@ -79,11 +84,14 @@ View viewOn(PixelSize screen) {
     return view;
 }
 
-TEST(Pilot, SeesAndSteersInDesignPixelsOnEveryScreen) {
-    const View reference = viewOn(SCREENS[0]);
+class Pilot : public testing::TestWithParam<int> {};
+
+TEST_P(Pilot, SeesAndSteersInDesignPixelsOnEveryScreen) {
+    const int fps = GetParam();
+    const View reference = viewOn(SCREENS[0], fps);
     ASSERT_EQ(reference.seen.size(), 1u) << "the enemy below the play area is not in sight on 16:9 either";
     for (const PixelSize screen : std::span(SCREENS).subspan(1)) {
-        const View view = viewOn(screen);
+        const View view = viewOn(screen, fps);
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         EXPECT_EQ(view.seen.size(), reference.seen.size()) << "something below the play area is in sight";
         ASSERT_FALSE(view.seen.empty());
@@ -97,6 +105,8 @@ TEST(Pilot, SeesAndSteersInDesignPixelsOnEveryScreen) {
         EXPECT_NEAR(view.beeAfterASecond.y, reference.beeAfterASecond.y, NEAR);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fps, Pilot, testing::Values(60, 24), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zumlet
