@@ -33,8 +33,9 @@ public:
 
     double sensorWidth;
     double sensorHeight;
-    /// The box also covers every place between position - trail and position. Something fast sets it to the part of
-    /// its last step that its box would otherwise jump over, so that it cannot pass through what lies in between.
+    /// What it moved in its last step that a contact must also cover: the box has been at every place between
+    /// position - trail and position. A pair meets if their boxes overlapped at any moment of that step, as both moved
+    /// along their trails together, so what crosses the other's way in one long step cannot pass through it.
     Point sensorTrail;
 
     template <typename Category>

@@ -11,8 +11,20 @@ namespace {
 
 constexpr std::size_t USUAL_CONTACTS = 256;
 
-TurnedBox boxOf(const SensorObject& sensor) {
-    return {sensor.position(), sensor.sensorWidth, sensor.sensorHeight, sensor.rotation, sensor.sensorTrail};
+TurnedBox boxOf(const SensorObject& sensor, Point trail = {}) {
+    return {sensor.position(), sensor.sensorWidth, sensor.sensorHeight, sensor.rotation, trail};
+}
+
+/// Whether two sensors met at any moment of their last step, as each moved along its own trail: that is, whether the
+/// one, drawn out over what it moved relative to the other, overlaps the other where it is now. Two sensors that move
+/// alike, however fast, meet only where they are. If they met, `when` is the share of the step at which they first
+/// did: 0 for sensors that did not move relative to each other.
+bool met(const SensorObject& one, const SensorObject& other, double& when) {
+    const TurnedBox swept = boxOf(one, one.sensorTrail - other.sensorTrail);
+    const TurnedBox still = boxOf(other);
+    if (!swept.overlaps(still)) return false;
+    when = swept.firstOverlapAlongTrail(still);
+    return true;
 }
 
 Rect reachOf(const SensorObject& sensor) {
@@ -29,6 +41,7 @@ Rect reachOf(const SensorObject& sensor) {
 SensorWorld::SensorWorld() {
     _contacts.reserve(USUAL_CONTACTS);
     _previousContacts.reserve(USUAL_CONTACTS);
+    _newContacts.reserve(USUAL_CONTACTS);
 }
 
 void SensorWorld::add(SensorObject& sensor) {
@@ -46,10 +59,19 @@ void SensorWorld::step() {
     closeGaps();
     std::swap(_contacts, _previousContacts);
     findContacts();
+    // The new contacts in the order in which they happened within the step, so that a shot that reaches two things
+    // in one long step hits the one that it reached first. Within a moment, the oldest sensors first.
+    _newContacts.clear();
     for (const Contact& contact : _contacts) {
-        if (std::binary_search(_previousContacts.begin(), _previousContacts.end(), contact)) continue;
-        report(contact.older, contact.newer);
-        report(contact.newer, contact.older);
+        if (!std::binary_search(_previousContacts.begin(), _previousContacts.end(), contact)) {
+            _newContacts.push_back(&contact);
+        }
+    }
+    std::sort(_newContacts.begin(), _newContacts.end(),
+              [](const Contact* a, const Contact* b) { return a->when != b->when ? a->when < b->when : *a < *b; });
+    for (const Contact* contact : _newContacts) {
+        report(contact->older, contact->newer);
+        report(contact->newer, contact->older);
     }
 }
 
@@ -97,8 +119,9 @@ void SensorWorld::meetOccupants(std::size_t body, int cell) {
             const int firstShared =
                 row(std::max(older.reach.y, newer.reach.y)) * COLUMNS + column(std::max(older.reach.x, newer.reach.x));
             const bool sensedBack = (older.sensor->_filter.sensed >> filter.category & 1U) != 0;
-            if (firstShared == cell && sensedBack && boxOf(*older.sensor).overlaps(boxOf(*newer.sensor))) {
-                _contacts.push_back({older.serial, newer.serial, _entries[at].body, body});
+            double when = 0;
+            if (firstShared == cell && sensedBack && met(*older.sensor, *newer.sensor, when)) {
+                _contacts.push_back({older.serial, newer.serial, _entries[at].body, body, when});
             }
         }
     }

@@ -17,7 +17,8 @@ public:
     void add(SensorObject& sensor);
     void remove(SensorObject& sensor);
 
-    /// Tells both sides of each new contact, oldest sensors first.
+    /// Tells both sides of each new contact, in the order in which they met within the step, and the oldest sensors
+    /// first among those that met at once.
     void step();
 
     /// Visits the sensors that are switched on, oldest first.
@@ -46,6 +47,7 @@ private:
         std::uint64_t newerSerial;
         std::size_t older;
         std::size_t newer;
+        double when;  ///< The share of the step at which they first met.
 
         friend bool operator<(const Contact& a, const Contact& b) {
             return a.olderSerial != b.olderSerial ? a.olderSerial < b.olderSerial : a.newerSerial < b.newerSerial;
@@ -70,6 +72,7 @@ private:
     std::uint64_t _nextSerial = 0;
     std::vector<Contact> _contacts;
     std::vector<Contact> _previousContacts;
+    std::vector<const Contact*> _newContacts;
 
     std::array<unsigned, COLUMNS * ROWS> _categoriesInCell{};
     std::vector<std::array<int, SensorFilter::CATEGORIES>> _firstEntry;

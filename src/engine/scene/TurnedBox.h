@@ -38,13 +38,31 @@ public:
         return true;
     }
 
+    /// How far along its trail this box first overlaps another that has none: 0 at the trail's start, 1 at the
+    /// centre. 0 for a box without a trail. Meant for boxes that overlap.
+    double firstOverlapAlongTrail(const TurnedBox& other) const {
+        const Point trail = _halfTrail * 2;
+        if (trail == Point{}) return 0;
+        const Point start = _centre - _halfTrail;
+        double entry = 0;
+        for (const Point axis : {_across, down(), other._across, other.down()}) {
+            // Along this axis the gap between the centres runs from `from` at the start to `from + run` at the end.
+            const double from = dot(start - other._centre, axis);
+            const double run = dot(trail, axis);
+            const double reach = boxReachAlong(axis) + other.boxReachAlong(axis);
+            if (run == 0) continue;
+            entry = std::max(entry, (run > 0 ? -reach - from : reach - from) / run);
+        }
+        return std::min(entry, 1.0);
+    }
+
 private:
     static double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
     Point down() const { return {-_across.y, _across.x}; }
-    double reachAlong(Point axis) const {
-        return _half.x * std::abs(dot(_across, axis)) + _half.y * std::abs(dot(down(), axis)) +
-               std::abs(dot(_halfTrail, axis));
+    double boxReachAlong(Point axis) const {
+        return _half.x * std::abs(dot(_across, axis)) + _half.y * std::abs(dot(down(), axis));
     }
+    double reachAlong(Point axis) const { return boxReachAlong(axis) + std::abs(dot(_halfTrail, axis)); }
 
     Point _centre;
     Point _half;

@@ -148,6 +148,53 @@ TEST(Sensors, ATrailCoversWhatTheBoxSweptOnItsWayAndNoMore) {
     }
 }
 
+/// Both move in one step: they meet if their boxes overlapped at one moment of it, not where their ways cross.
+TEST(Sensors, APairMeetsIfItsBoxesOverlappedAtOneMomentOfTheStep) {
+    const struct {
+        const char* what;
+        Point trail, other, otherTrail;
+        bool meets;
+    } cases[] = {
+        {"across each other, halfway", {100, 0}, {-50, 50}, {0, 100}, true},
+        {"across each other's ways, but apart in time", {100, 0}, {-50, 50}, {0, 150}, false},
+        {"head on, through each other", {100, 0}, {-150, 0}, {-150, 0}, true},
+        {"alike, however fast", {100, 0}, {-60, 0}, {100, 0}, false},
+        {"alike, side by side", {300, 300}, {0, 9}, {300, 300}, true},
+        {"the other one alone moved", {0, 0}, {0, -90}, {0, -100}, true},
+    };
+    for (const auto& [what, trail, other, otherTrail, meets] : cases) {
+        for (const bool shotIsOlder : {true, false}) {
+            State state;
+            const auto spawnShot = [&] { return &state.spawn<Probe>("shot", Point{}, RED); };
+            Probe* shot = shotIsOlder ? spawnShot() : nullptr;
+            auto& dot = state.spawn<Probe>("dot", other, BLUE);
+            if (!shot) shot = spawnShot();
+            shot->sensorTrail = trail;
+            dot.sensorTrail = otherTrail;
+            state.update(0);
+            EXPECT_EQ(!shot->met.empty(), meets) << what;
+            EXPECT_EQ(!dot.met.empty(), meets) << what;
+        }
+    }
+}
+
+/// A shot that is spent on its first contact, and passes two things in one step, hits the one that it reached first.
+TEST(Sensors, ContactsComeInTheOrderOfTheStep) {
+    for (const bool nearIsOlder : {true, false}) {
+        State state;
+        const auto spawnDot = [&state](Point at) { return &state.spawn<Probe>("dot", at, BLUE); };
+        Probe* near = nearIsOlder ? spawnDot({-80, 0}) : nullptr;
+        Probe* far = spawnDot({-20, 0});
+        if (!near) near = spawnDot({-80, 0});
+        auto& shot = state.spawn<Probe>("shot", Point{}, RED);
+        shot.sensorTrail = {100, 0};
+        shot.onContact = [&shot] { shot.setSensing(false); };
+        state.update(0);
+        EXPECT_THAT(shot.met, ElementsAre(near));
+        EXPECT_THAT(far->met, IsEmpty());
+    }
+}
+
 TEST(Sensors, TheGridFindsWhatComparingEveryPairFinds) {
     std::mt19937 dice(1);
     const auto between = [&dice](double a, double b) { return std::uniform_real_distribution(a, b)(dice); };
