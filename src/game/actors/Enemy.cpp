@@ -61,6 +61,7 @@ void Enemy::resetStatus() {
     _goingAway = _waiting = _moving = _doInitDie = _hasBeenVisible = false;
     _isBoss = _isMiniBoss = _showAlmostDead = false;
     _movingVector = {};
+    _designFramesLeft.reset();
     _hitPoints = _hitPointsOriginal;
     if (_initial_path.isRandom()) {
         const Rect& field = GameVars::_gameArea_forEnemiesVertical;
@@ -78,6 +79,7 @@ void Enemy::respawn() {
 
 void Enemy::update(double seconds) {
     view.advance(seconds);
+    const Point before = position();
     if (_firstFrame) enter();
     if (_isAlive) {
         updateAlive();
@@ -86,6 +88,8 @@ void Enemy::update(double seconds) {
     } else {
         isDying();
     }
+    // What it flew, for the contacts of the next frame; not a return to the top after a death, nor its parking.
+    sensorTrail = _inUse && !_firstFrame ? GameVars::beyondDesignFrame(position() - before) : Point{};
 }
 
 void Enemy::enter() {

@@ -59,6 +59,7 @@ private:
     void nextSegment();
     bool applyCommands(const StepCommands& commands);
     void moveTo(Point target, int frames = 1);
+    void flyByTime(Point distance, int designFrames, double designFramesAhead);
     bool isInsideArea() const;
 
     void turn();
@@ -92,8 +93,11 @@ private:
     bool _pathVisible = false;
     bool _hasBeenVisible = false;
     bool _moving = false;
-    Point _movingVector;
+    Point _movingVector;  ///< A running frame's.
     int _movingFrames = 0;
+    /// Of a segment flown by the path's timing: frames at 60 a second still to fly. Each frame flies its own share of
+    /// the path's time, and the frame that reaches a step flies on into the next segment, so the speed stays steady.
+    std::optional<double> _designFramesLeft;
 
     bool _sideWays = false;
     double _newRotation = 0;                 ///< The heading of the current move, in degrees.

@@ -21,7 +21,9 @@ constexpr int PURSUIT_FRAMES = 5, LOITER_FRAMES = 20;
 constexpr double LOITER_SPEED = 1, LOITER_X = 0.75;
 
 constexpr double SMALLEST_TURN = 0.01, SMALLEST_JUMP = 0.8;
-constexpr double TURN_STEPS_HD = 7, TURN_STEPS_LD = 3;
+/// A seventh of what is left each frame at 60 a second, at either detail: the share compounds to the same turn a second
+/// at every rate, and fewer steps for the slower rates of low detail would make its turns twice as fast.
+constexpr double TURN_STEPS = 7;
 
 bool isOnScreen(Point point) {
     return point.x > 0 && point.x < GameVars::SCREEN_X && point.y > 0 && point.y < GameVars::SCREEN_Y_KEEP_RATIO;
@@ -67,7 +69,15 @@ void Enemy::move() {
         return;
     }
     --_movingFrames;
-    setPosition(x + _movingVector.x, y + _movingVector.y);
+    if (_designFramesLeft) {
+        const double flown =
+            _movingFrames == 0 ? *_designFramesLeft : std::min(GameVars::SPEED_RATIO, *_designFramesLeft);
+        *_designFramesLeft -= flown;
+        const Point step = _movingVector * GameVars::runningFrames(flown);
+        setPosition(x + step.x, y + step.y);
+    } else {
+        setPosition(x + _movingVector.x, y + _movingVector.y);
+    }
     if (_goingAway) {
         _moving = isInsideArea();
         return;
@@ -101,6 +111,8 @@ void Enemy::nextSegment() {
     if (commands.hasData && applyCommands(commands)) _pathVisible = false;
     const int frames = _path->getRunningFramesToNextCoords();
     if (frames <= 0) return unspawn();
+    const int designFrames = _path->getFramesToNextCoords();
+    const double ahead = _path->designFramesAhead();
 
     _path->nextStep();
     setPosition(roundHalfUp(x), roundHalfUp(y));
@@ -108,6 +120,7 @@ void Enemy::nextSegment() {
     const Point target{x + segment.vx, y + segment.vy};
     if (isOnScreen(position()) || isOnScreen(target)) _pathVisible = true;
     moveTo(target, frames);
+    if (_data.speed <= 0) flyByTime(target - position(), designFrames, ahead);
     if (commands.animation) play(*commands.animation);
 
     if (!_path->isLastStep()) return;
@@ -146,6 +159,7 @@ bool Enemy::applyCommands(const StepCommands& commands) {
 
 void Enemy::moveTo(Point target, int frames) {
     _moving = true;
+    _designFramesLeft.reset();
     const Point distance = target - position();
     if (distance != Point{}) {
         play(EnemyAnimation::move);
@@ -160,6 +174,18 @@ void Enemy::moveTo(Point target, int frames) {
         _movingVector = {distance.x / frames, distance.y / frames};
         _movingFrames = frames;
     }
+}
+
+/// The move just set up keeps its frames, so that each step is still reached on time, but flies by the path's clock.
+void Enemy::flyByTime(Point distance, int designFrames, double designFramesAhead) {
+    const double runningFrames = GameVars::runningFrames(designFrames);
+    _movingVector = {distance.x / runningFrames, distance.y / runningFrames};
+    _designFramesLeft = designFrames;
+    if (designFramesAhead <= 0) return;
+    const double flown = std::min(designFramesAhead, static_cast<double>(designFrames));
+    *_designFramesLeft -= flown;
+    const Point step = _movingVector * GameVars::runningFrames(flown);
+    setPosition(x + step.x, y + step.y);
 }
 
 bool Enemy::isInsideArea() const {
@@ -182,7 +208,7 @@ void Enemy::turnSmoothly() {
         const double remaining = _finalRotation - *_currentRotation;
         if (std::abs(remaining) < SMALLEST_TURN) return;
         // Each frame takes a share of what is left, so the share compounds to the same turn a second at every rate.
-        const double steps = GameVars::divisorEachFrame(GameVars::allowHD ? TURN_STEPS_HD : TURN_STEPS_LD);
+        const double steps = GameVars::divisorEachFrame(TURN_STEPS);
         *_currentRotation += std::abs(remaining) >= SMALLEST_JUMP ? remaining : remaining / steps;
     } else {
         _currentRotation = _finalRotation;

@@ -121,9 +121,16 @@ bool Player::powerUp() {
 void Player::update(double seconds) {
     view.advance(seconds);
     blink();
-    if (_isDead) return fall();
-    if (_ready) handleInput();
-    if (_leavingScreen) leave();
+    const Point before = position();
+    if (_isDead) {
+        fall();
+    } else {
+        if (_ready) handleInput();
+        if (_leavingScreen) leave();
+    }
+    // What it flew or fell, for the contacts of the next frame. A bee that has fallen off is placed anew.
+    const bool flew = _isDead || _ready || _leavingScreen;
+    sensorTrail = flew ? GameVars::beyondDesignFrame(position() - before) : Point{};
 }
 
 void Player::blink() {

@@ -33,12 +33,16 @@ PlayerShotEnergy::PlayerShotEnergy(Stage& stage)
 void PlayerShotEnergy::update(double seconds) {
     view.advance(seconds);
     view.alpha = std::min(1.0, view.alpha + GameVars::stepEachFrame(FADE_IN_STEP));
+    // Only its own flight counts for its contacts: while it rides with the bee, the bee may be placed anew.
+    sensorTrail = {};
     if (!_attacking) {
         const Player& bee = *_stage.player;
         setPosition(bee.x - bee.sensorWidth / 2, bee.y - bee.sensorHeight / 2);
     } else if (const TimerBoss* boss = _stage._bossEnemy) {
+        const Point before = position();
         x += roundHalfUp((boss->x - x) / GameVars::divisorEachFrame(HOMING_FRAMES));
         y += std::clamp(boss->y - y, _speed, -_speed);
+        sensorTrail = GameVars::beyondDesignFrame(position() - before);
     }
 }
 

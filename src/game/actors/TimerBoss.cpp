@@ -84,6 +84,7 @@ void TimerBoss::timeOut() {
 
 void TimerBoss::update(double seconds) {
     view.advance(seconds);
+    const Point before = position();
     if (!_isAlive) {
         if (_inUse && (view.hasFinished() || !view.has(DIE))) burst();
     } else if (_isAttacking) {
@@ -91,6 +92,8 @@ void TimerBoss::update(double seconds) {
     } else if (_returning) {
         climb();
     }
+    // What it dived or climbed, for the contacts of the next frame; not where it is put away after its death.
+    sensorTrail = _isAlive ? GameVars::beyondDesignFrame(position() - before) : Point{};
 }
 
 void TimerBoss::dive() {

@@ -62,9 +62,12 @@ public:
     /// An acceleration: what a speed gains each frame, in this screen's pixels a running frame, each running frame.
     static double perFrameSquared(double designAcceleration) { return perFrame(designAcceleration) * SPEED_RATIO; }
 
-    /// Of a step taken in a running frame, the part beyond the step of a frame at 60: the stretch that a box moving
-    /// so would jump over between two frames where at 60 it would not. Nothing at 60 a second.
-    static Point beyondDesignFrame(Point step) { return step * std::max(0.0, 1 - 1 / SPEED_RATIO); }
+    /// Of a step taken in a running frame, the part that the frames at 60 before the last one of it would have flown:
+    /// a box drawn out over it covers every place where a game at 60 a second would have found it, at 24 frames a
+    /// second too, where a running frame spans two or three of them. Nothing at 60 a second.
+    static Point beyondDesignFrame(Point step) {
+        return step * std::max(0.0, (std::ceil(SPEED_RATIO) - 1) / SPEED_RATIO);
+    }
 
     /// A count of frames, in running frames; not rounded.
     static double runningFrames(double designFrames) { return designFrames / SPEED_RATIO; }

@@ -31,6 +31,10 @@ int Path::getRunningFramesToNextCoords() const {
     return std::max(1, due - _runningFramesFlown);
 }
 
+double Path::designFramesAhead() const {
+    return std::max(0.0, _runningFramesFlown * GameVars::SPEED_RATIO - _designFramesFlown);
+}
+
 void Path::nextStep() {
     if (const int designFrames = getFramesToNextCoords(); designFrames > 0) {
         _runningFramesFlown += getRunningFramesToNextCoords();

@@ -74,6 +74,9 @@ public:
     /// The same in running frames. They are counted from the path's start, so that each step is reached when it is due
     /// and the path keeps its time at every rate: a segment may take a frame more or less than its own share.
     int getRunningFramesToNextCoords() const;
+    /// How far the running frames flown up to the cursor reach past its step, in frames at 60 a second: the part of
+    /// the frame that reached the step which lies beyond it.
+    double designFramesAhead() const;
     /// The commands of the step at the cursor.
     const StepCommands& processExtraStepData() const;
     void nextStep();
