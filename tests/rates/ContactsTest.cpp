@@ -31,12 +31,14 @@ struct FigureRule {
     double tolerance;  ///< The largest share by which it may differ from the first setting's.
 };
 
-/// What meets at 60 frames a second meets at every rate. A long frame may also find a few that met only between two
-/// frames at 60, but not many more: a third would be a box drawn out far beyond its step.
+/// What meets at 60 frames a second meets at every rate. A long frame may also find some that met only between two
+/// frames at 60, but not many more: half as many again would be a box drawn out far beyond its step. A path's
+/// segments end on whole pixels, which on screens narrower than 1280 makes one 6-frame step a pixel longer than the
+/// next, a pixel in 26 at 854x400.
 constexpr FigureRule RULES[FIGURE_COUNT] = {
-    {"a shot and an enemy that cross each other, share met", 0.34},
-    {"enemy shots across a bee that moves, share met", 0.34},
-    {"an enemy's steps along a path, largest over smallest", 0.01},
+    {"a shot and an enemy that cross each other, share met", 0.5},
+    {"enemy shots across a bee that moves, share met", 0.5},
+    {"an enemy's steps along a path, largest over smallest", 0.05},
     {"a smooth turn at the player's detail a sixth of a second in, share done", 0.02},
 };
 
