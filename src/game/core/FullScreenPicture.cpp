@@ -23,6 +23,13 @@ FullScreenPicture::FullScreenPicture() {
     touchable = false;
 }
 
+Node* FullScreenPicture::hitTest(Point point) {
+    if (!visible || !touchable || !_showing) return nullptr;
+    if (Node* hit = Container::hitTest(point)) return hit;
+    const bool onScreen = point.x >= 0 && point.x < GameVars::SCREEN_X && point.y >= 0 && point.y < GameVars::SCREEN_Y;
+    return onScreen ? this : nullptr;
+}
+
 void FullScreenPicture::displayFullScreenImage(std::string_view id, TextsBuilder texts) {
     cancelPending();
     if (id != _id) freePicture();

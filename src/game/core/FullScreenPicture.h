@@ -21,6 +21,9 @@ public:
 
     FullScreenPicture();
 
+    /// While it shows, a touch anywhere on the screen is its own, the band below the play area included.
+    Node* hitTest(Point point) override;
+
     void displayFullScreenImage(std::string_view id, TextsBuilder texts = {});
 
     /// The same, but the game loop stops until it is closed. A touch closes it too, from so many seconds on.

@@ -153,5 +153,20 @@ TEST(InstructionsPictures, TheirTextsStandInThePlacesThatThePicturesLeaveForThem
     }
 }
 
+TEST(InstructionsPictures, CloseAtATouchAnywhereOnTheScreenAlsoBelowThePlayArea) {
+    for (const PixelSize screen : {PixelSize{1280, 720}, PixelSize{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        BareGame harness({.capabilities = {.screen = screen, .touchScreen = true}});
+        harness.boot();
+        harness.game().showInstructionsMove();
+        harness.wait(2.5);
+        const FullScreenPicture& holder = harness.game().GUI->_fsHolder;
+        ASSERT_FALSE(holder.shownPicture().empty());
+        harness.tap({GameVars::SCREEN_X / 2.0, GameVars::SCREEN_Y - 2.0});
+        harness.wait(0.1);
+        EXPECT_TRUE(holder.shownPicture().empty());
+    }
+}
+
 }  // namespace
 }  // namespace zumlet
