@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -84,6 +85,7 @@ public:
         // Several seconds may be counted in one frame.
         changes = tally(true);
         if (changes.size() > 1) paces[COUNT_HELD] = _lastSecondAt - changes[1];
+        EXPECT_LE(_mostOfASoundInAFrame, 1) << "times that a sound played in one frame";
         return paces;
     }
 
@@ -139,7 +141,12 @@ private:
                 if (now.starts_with("0 ")) _lastSecondAt = time;
             }
             if (state<Interlude>()->isTallyOver()) break;
+            const std::size_t before = host.sounds.played.size();
             step();
+            std::map<std::string, int> playedNow;
+            for (std::size_t i = before; i < host.sounds.played.size(); ++i) {
+                _mostOfASoundInAFrame = std::max(_mostOfASoundInAFrame, ++playedNow[host.sounds.played[i].id]);
+            }
         }
         if (fingerDown) host.touchUp(middle);
         step();
@@ -147,11 +154,15 @@ private:
     }
 
     double _lastSecondAt = 0;
+    int _mostOfASoundInAFrame = 0;
 };
 
 TEST(Screens, TheTallyKeepsItsPaceAtEveryFrameRate) {
     std::vector<Paces> table;
-    for (const Setting& setting : SETTINGS) table.push_back(TallyRun(setting).measure());
+    for (const Setting& setting : SETTINGS) {
+        SCOPED_TRACE(setting.name());
+        table.push_back(TallyRun(setting).measure());
+    }
 
     std::printf("%-56s", "");
     for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());

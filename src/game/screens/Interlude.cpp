@@ -203,12 +203,20 @@ void Interlude::interludeUpdate() {
 /// as many of them as it lasts, the part of one left over going to the next frame. A press counts in the first of
 /// them; a finger held on the pad, in each.
 void Interlude::countFrames(bool pressed, bool held) {
+    _soundsThisFrame.clear();
     _framesDue += GameVars::stepEachFrame(1);
     for (bool first = true; _framesDue >= 1 && !isTallyOver(); first = false) {
         _framesDue -= 1;
         const bool input = _canTouch && (held || (pressed && first));
         if (input || _wait-- < 0) tallyStep();
     }
+}
+
+/// Several steps may run in one slow frame; a sound that two of them play sounds once.
+void Interlude::playOnce(std::string_view id) {
+    if (std::ranges::find(_soundsThisFrame, id) != _soundsThisFrame.end()) return;
+    _soundsThisFrame.push_back(id);
+    game().fxPlayer->play(id);
 }
 
 void Interlude::tallyStep() {
@@ -226,14 +234,14 @@ void Interlude::countSecond() {
     _currentBonus += perSecond;
     _bonusText.setText(fmt::format("{} {} x {} = {}", timeForBonus, texts().INTERLUDE_SECONDS, perSecond,
                                    Numbers::addDots(_currentBonus)));
-    if (timeForBonus % 2 != 0) game().fxPlayer->play("bonusCount");
+    if (timeForBonus % 2 != 0) playOnce("bonusCount");
     waitFor(COUNT_PAUSE, true);
 }
 
 void Interlude::closeSeconds() {
     _bonusText.setText(Numbers::addDots(_currentBonus));
     _totalBonus += std::exchange(_currentBonus, 0);
-    game().fxPlayer->play("bossHit");
+    playOnce("bossHit");
     _phase = Phase::Kills;
     waitFor(ENTRY_PAUSE, false);
 }
@@ -241,7 +249,7 @@ void Interlude::closeSeconds() {
 void Interlude::revealKills() {
     const Point entry = _killsTable->revealNext();
     _PE->startAt(entry.x, entry.y, 0.1);
-    game().fxPlayer->play("boom");
+    playOnce("boom");
     _scoreText.setText({});
     _bonusText.setText({});
     const bool more = _killsTable->hasHiddenEntries();
@@ -251,7 +259,7 @@ void Interlude::revealKills() {
 void Interlude::closeKills() {
     const int perKill = _prevLevel * _basicScore * UNITS_PER_BONUS;
     const int bonus = _stageKills * perKill;
-    game().fxPlayer->play("bossDie");
+    playOnce("bossDie");
     _bonusText.setText(fmt::format("{}{}", texts().TOTAL_DESTROY, _stageKills));
     _scoreText.setText(fmt::format("{} x {} = {}", _stageKills, perKill, Numbers::addDots(bonus)));
     _bonusText.alpha = _scoreText.alpha = 0;

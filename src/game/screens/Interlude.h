@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/Image.h"
@@ -72,6 +73,7 @@ private:
     void closeKills();
     void payBonus();
     void waitFor(int frames, bool canBeCut);
+    void playOnce(std::string_view id);
 
     GameVars& gameVars;
     const int _prevLevel;
@@ -92,6 +94,7 @@ private:
     /// of its own, which would otherwise meet the new pictures in memory.
     std::vector<std::string> _filesToLoad;
     bool _loadStarted = false;
+    std::vector<std::string_view> _soundsThisFrame;
 
     ParticleEmitter* _PE = nullptr;
     KillsTable* _killsTable = nullptr;
