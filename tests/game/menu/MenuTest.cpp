@@ -276,7 +276,7 @@ TEST(WorldSelectAndStatistics, AHeldDirectionMovesOnce) {
 }
 
 TEST(MenuTexts, FitOnOneReadableLineInBothLanguagesOnLargeAndSmallScreens) {
-    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{800, 480}}) {
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{800, 480}, PixelSize{1024, 768}}) {
         for (const char* language : {"en", "es"}) {
             MenuGame run(Device::Touch, touchDevice(size, language));
             GameVars::gamesServicesLoggedIn = true;
