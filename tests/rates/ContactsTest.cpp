@@ -15,7 +15,9 @@
 #include "game/actors/Player.h"
 #include "game/actors/PlayerShot.h"
 #include "game/actors/PoolingSystem.h"
+#include "game/stage/BackgroundSystem.h"
 #include "game/stage/InGame.h"
+#include "game/stage/ObstacleLayer.h"
 #include "game/util/CustomVector.h"
 #include "harness/GameHarness.h"
 #include "rates/Settings.h"
@@ -23,8 +25,8 @@
 namespace zumlet {
 namespace {
 
-enum Figure { SHOTS_MET, BEE_MET, PATH_STEPS, TURN, FIGURE_COUNT };
-enum Crossing { SHOT_AND_ENEMY, SHOT_AND_BEE, CROSSING_COUNT };
+enum Figure { SHOTS_MET, BEE_MET, OBSTACLE_MET, PATH_STEPS, TURN, FIGURE_COUNT };
+enum Crossing { SHOT_AND_ENEMY, SHOT_AND_BEE, SHOT_AND_OBSTACLE, CROSSING_COUNT };
 
 struct FigureRule {
     const char* name;
@@ -38,14 +40,35 @@ struct FigureRule {
 constexpr FigureRule RULES[FIGURE_COUNT] = {
     {"a shot and an enemy that cross each other, share met", 0.5},
     {"enemy shots across a bee that moves, share met", 0.5},
+    {"shots up past an obstacle that scrolls, share met", 0.5},
     {"an enemy's steps along a path, largest over smallest", 0.05},
     {"a smooth turn at the player's detail a sixth of a second in, share done", 0.02},
 };
 
-constexpr const char* CROSSING_NAMES[CROSSING_COUNT] = {
-    "of those pairs that met at 60 frames a second, share met",
-    "of those shots that met the bee at 60 frames a second, share met",
+struct CrossingRule {
+    const char* name;
+    /// Held to the same screen at 60 frames a second rather than to the first setting: the obstacle's place and size
+    /// are cut to whole pixels, which on another screen moves its sides under the shots that graze them.
+    bool onItsOwnScreen;
 };
+
+constexpr CrossingRule CROSSINGS[CROSSING_COUNT] = {
+    {"of those pairs that met at 60 frames a second, share met", false},
+    {"of those shots that met the bee at 60 frames a second, share met", false},
+    {"of those shots that met the obstacle at 60 frames a second, share met", true},
+};
+
+/// The run that a crossing at a setting is held to.
+std::size_t referenceOf(int crossing, std::size_t run) {
+    if (!CROSSINGS[crossing].onItsOwnScreen) return 0;
+    for (std::size_t other = 0; other < std::size(SETTINGS); ++other) {
+        if (SETTINGS[other].fps == GameVars::ORIGINAL_FPS && SETTINGS[other].screen == SETTINGS[run].screen) {
+            return other;
+        }
+    }
+    ADD_FAILURE() << "no setting at 60 frames a second on the screen of " << SETTINGS[run].name();
+    return 0;
+}
 
 using Figures = std::array<double, FIGURE_COUNT>;
 /// Whether each pair met.
@@ -56,6 +79,7 @@ constexpr int KIND = 12;     ///< 35 by 20, 5 hit points.
 constexpr int SILENT = 900;  ///< Keeps the path's timing, never turns or fires.
 constexpr int TURNING = 901;
 constexpr double SHOT_SPEED = 38, ENEMY_SHOT_SPEED = 8;
+constexpr double OBSTACLE_SIZE = 16, OBSTACLE_DEPTH = 17;  ///< As the game plane's snags and acorns scroll.
 
 /// Waits half a second, then flies down at 15 design pixels a frame. Every length is whole on every screen.
 constexpr const char* PATHS = R"([
@@ -94,6 +118,7 @@ public:
         PathTable shipped = std::exchange(game().enemyPaths, testPaths());
         figures[SHOTS_MET] = share(meetings[SHOT_AND_ENEMY] = shotsMet());
         figures[BEE_MET] = share(meetings[SHOT_AND_BEE] = beeMet());
+        figures[OBSTACLE_MET] = share(meetings[SHOT_AND_OBSTACLE] = obstacleMet());
         figures[PATH_STEPS] = pathSteps();
         figures[TURN] = turn();
         game().enemyPaths = std::move(shipped);
@@ -173,6 +198,33 @@ private:
         return met;
     }
 
+    /// A shot flies straight up past a small obstacle that scrolls left, fired a little further right each time: only
+    /// the obstacle moves across the shot's way, so a shot that grazes its right side meets it early in a long frame.
+    std::vector<bool> obstacleMet() {
+        std::vector<bool> met;
+        for (int lead = -40; lead <= 16; ++lead) {
+            CollisionEventData item;
+            const Point at = design(800, 300);
+            item.x = truncate(at.x);
+            item.y = truncate(at.y);
+            item.w = item.h = GameVars::scaledPixels(OBSTACLE_SIZE);
+            item.depth = OBSTACLE_DEPTH;
+            stage().bg->addObstacle(std::make_unique<ObstacleLayer>(stage(), item));
+            const Point from = design(800 + lead, 600);
+            pools().createNewBullet(truncate(from.x), truncate(from.y), 0, GameVars::perFrame(SHOT_SPEED));
+            const auto flying =
+                std::ranges::find_if(pools()._playerShotPool, [](const auto& shot) { return shot->_inUse; });
+            EXPECT_NE(flying, pools()._playerShotPool.end());
+            if (flying == pools()._playerShotPool.end()) return met;
+            step(frames(0.2));  // Past the obstacle, and still on the screen.
+            met.push_back(!(*flying)->_inUse);
+            stage().bg->obstacles.clear();
+            step(frames(0.3));
+            EXPECT_FALSE((*flying)->_inUse);
+        }
+        return met;
+    }
+
     /// The steps of an enemy that keeps a straight path's timing, from its second segment to its last but one.
     double pathSteps() {
         Enemy& enemy = place("straight", SILENT, design(1200, 360));
@@ -222,9 +274,9 @@ TEST(Contacts, WhatMeetsAndHowEnemiesFlyAreAlikeAtEveryRate) {
     }
 
     for (int crossing = 0; crossing < CROSSING_COUNT; ++crossing) {
-        std::printf("%-74s", CROSSING_NAMES[crossing]);
-        const std::vector<bool>& atReference = meetings.front()[crossing];
+        std::printf("%-74s", CROSSINGS[crossing].name);
         for (std::size_t run = 0; run < table.size(); ++run) {
+            const std::vector<bool>& atReference = meetings[referenceOf(crossing, run)][crossing];
             const std::vector<bool>& here = meetings[run][crossing];
             ASSERT_EQ(here.size(), atReference.size());
             int kept = 0, wanted = 0;
@@ -234,7 +286,7 @@ TEST(Contacts, WhatMeetsAndHowEnemiesFlyAreAlikeAtEveryRate) {
                 kept += here[pair] ? 1 : 0;
             }
             std::printf("%18.4f", static_cast<double>(kept) / wanted);
-            EXPECT_EQ(kept, wanted) << CROSSING_NAMES[crossing] << ", at " << SETTINGS[run].name();
+            EXPECT_EQ(kept, wanted) << CROSSINGS[crossing].name << ", at " << SETTINGS[run].name();
         }
         std::printf("\n");
     }
@@ -244,6 +296,8 @@ TEST(Contacts, WhatMeetsAndHowEnemiesFlyAreAlikeAtEveryRate) {
     EXPECT_LT(reference[SHOTS_MET], 0.8);
     EXPECT_GT(reference[BEE_MET], 0.2);
     EXPECT_LT(reference[BEE_MET], 0.8);
+    EXPECT_GT(reference[OBSTACLE_MET], 0.2);
+    EXPECT_LT(reference[OBSTACLE_MET], 0.8);
     for (std::size_t run = 1; run < table.size(); ++run) {
         for (int figure = 0; figure < FIGURE_COUNT; ++figure) {
             EXPECT_NEAR(table[run][figure], reference[figure], RULES[figure].tolerance * std::abs(reference[figure]))

@@ -34,6 +34,7 @@ void EnergyItem::initVars(double energySpeed) {
     _speed = GameVars::perFrame(Random::range(energySpeed * SLOWEST, energySpeed * FASTEST));
     _hitPoints = GameVars::POLEN_HP;
     _flicker.clear(view);
+    sensorTrail = {};
     setInPlay(true);
 }
 
@@ -46,7 +47,10 @@ void EnergyItem::update(double seconds) {
     // In design pixels. The draw runs to a pixel past the reach, so the pollen drifts by half a pixel a frame.
     const double reach = falls ? FALLING_JITTER : DRIFTING_JITTER;
     const double jitter = GameVars::scaled(GameVars::wanderEachFrame(Random::range(-reach, reach), RANGE_MEAN));
+    const Point before = position();
     falls ? setPosition(x + jitter, y + _speed) : setPosition(x - _speed, y + jitter);
+    // What it drifted, for the contacts of the next frame.
+    sensorTrail = GameVars::beyondDesignFrame(position() - before);
 }
 
 void EnergyItem::beginContact(SensorObject& other) {

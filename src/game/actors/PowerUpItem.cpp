@@ -33,6 +33,8 @@ void PowerUpItem::initVars(Orientation gameOrientation, double posX, double posY
     _falls = gameOrientation == Orientation::SCROLL_UP;
     _phase = Random::next() * LARGEST_PHASE;
     _anchor = {std::trunc(posX), std::trunc(posY)};
+    _wobbling = false;
+    sensorTrail = {};
     setInPlay(true);
 }
 
@@ -42,8 +44,13 @@ void PowerUpItem::update(double seconds) {
 
     _phase += GameVars::stepEachFrame(WOBBLE_STEP);
     const double wobble = std::sin(_phase) * GameVars::scaledPixels(WOBBLE);
+    const Point before = position();
     _falls ? setPosition(_anchor.x + wobble, y + GameVars::perFrame(SPEED))
            : setPosition(x - GameVars::perFrame(SPEED), _anchor.y + wobble);
+    // What it flew, for the contacts of the next frame; not its first step out from where it was dropped onto its
+    // wobble.
+    sensorTrail = _wobbling ? GameVars::beyondDesignFrame(position() - before) : Point{};
+    _wobbling = true;
 }
 
 void PowerUpItem::beginContact(SensorObject& other) {

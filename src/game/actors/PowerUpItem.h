@@ -24,6 +24,7 @@ private:
     bool _falls = false;
     Point _anchor;
     double _phase = 0;
+    bool _wobbling = false;  ///< It has taken its first step onto its wobble.
 };
 
 }  // namespace zumlet

@@ -53,7 +53,12 @@ void BackgroundSystem::scrollSideways() {
     for (const auto& layer : layers) layer->scrollLeft(_scrollerSpeed);
     dropLayers([](const BackgroundLayer& layer) { return layer.isGoneLeft(); });
     std::erase_if(obstacles, [](const auto& obstacle) { return obstacle->x < -GameVars::scaled(OBSTACLE_MARGIN); });
-    for (const auto& obstacle : obstacles) obstacle->x -= _scrollerSpeed * obstacle->parallaxDepth;
+    for (const auto& obstacle : obstacles) {
+        const double step = _scrollerSpeed * obstacle->parallaxDepth;
+        obstacle->x -= step;
+        // What it scrolled, for the contacts of the next frame.
+        obstacle->sensorTrail = GameVars::beyondDesignFrame({-step, 0});
+    }
 }
 
 void BackgroundSystem::scrollVertically() {
@@ -65,7 +70,11 @@ void BackgroundSystem::scrollVertically() {
             return obstacle->y > bottom + GameVars::scaled(OBSTACLE_MARGIN);
         });
     }
-    for (const auto& obstacle : obstacles) obstacle->y -= _scrollerSpeed * obstacle->parallaxDepth;
+    for (const auto& obstacle : obstacles) {
+        const double step = _scrollerSpeed * obstacle->parallaxDepth;
+        obstacle->y -= step;
+        obstacle->sensorTrail = GameVars::beyondDesignFrame({0, -step});
+    }
 }
 
 template <typename Gone>
