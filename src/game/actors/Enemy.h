@@ -27,7 +27,7 @@ public:
     void prepareRandomMovement();
 
     void takesHit(Direction velocity, double hitPower = 1);
-    /// Bursts into one grain of pollen, without points or a kill.
+    /// Bursts into one grain of pollen, without points or a kill; one out of play is only put away for good.
     void totalDie();
 
     bool isBoss() const { return _isBoss; }

@@ -180,6 +180,9 @@ void Enemy::isDead() {
 }
 
 void Enemy::totalDie() {
+    // One parked out of play, a dead mini-boss among them, has nothing left to blow up: no burst and no pollen where
+    // it waits. A field enemy killed during the retreat waits there for the bee, and now waits no more.
+    if (!_inUse) return park();
     _stage.newEplosion(x, y);
     _stage._poolSystem->createNewEnergyItem(x, y, _data.powerUpSpeed, _data.powerUp);
     _isAlive = true;

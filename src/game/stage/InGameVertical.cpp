@@ -122,10 +122,7 @@ void InGameVertical::restoreEnemies() {
 }
 
 void InGameVertical::destroyEnemies() {
-    // Those parked out of play, a dead mini-boss among them, have nothing left to blow up.
-    for (const auto& enemy : _poolSystem->_enemyPool) {
-        if (enemy->_inUse) enemy->totalDie();
-    }
+    for (const auto& enemy : _poolSystem->_enemyPool) enemy->totalDie();
     // Only a shot in the air is shot down for points; an idle one was never fired.
     for (const auto& shot : _poolSystem->_enemyShotPool) {
         if (shot->_inUse) shot->disableByHit();

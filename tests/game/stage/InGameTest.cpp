@@ -222,6 +222,23 @@ TEST_F(InGameTest, ABossThatDiesLeavesNothingWhereTheDeadAreParked) {
     EXPECT_EQ(std::ranges::count_if(pools()._energyUpPool, [&](const auto& item) { return there(*item); }), 0);
 }
 
+TEST_F(InGameTest, AFieldEnemyKilledDuringTheRetreatStaysDeadOnceTheBossHasDied) {
+    open(OAK, {});
+    GameVars::invinciblePlayer = true;
+    const LevelEnemyData set = StagesData::getLevelEnemyData(OAK);
+    EnemyEventData record{.AI_type = set.enemiesAILevel[0], .visual_type = set.enemiesVisualID[0]};
+    record.path_type = AI::AI_TYPE_RANDOM_MOVE_AND_SHOOT;
+    Enemy& bug = stage().placeNewEnemy(record, 300, 300);
+    step();
+    stage().retireEnemies();
+    bug.takesHit({0, 0}, 1e9);
+    ASSERT_TRUE(runUntil([&] { return !bug._inUse; }));  // It waits for the bee to come back.
+
+    stage().destroyEnemies();
+    stage().restoreEnemies();
+    EXPECT_FALSE(bug._inUse) << "back in play after the boss's death";
+}
+
 TEST_F(InGameTest, ACrashSoundsFromAnywhereBetweenTheSpeakers) {
     open(MEADOW, {});
     for (int crash = 0; crash < 300; ++crash) {
