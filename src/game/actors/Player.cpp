@@ -27,6 +27,7 @@ constexpr double LEAVING_BLINK_FRAMES = 200;
 constexpr double BLINK_HALF_CYCLE = 2;  // Frames at 60 a second in each blend mode.
 constexpr double LEAVING_ACCELERATION = 1.04;
 
+constexpr double DEATH_NUDGE = 1;  // Down, in design pixels a frame.
 constexpr double FALL_STEP = 0.13;
 constexpr double FALL_TILT_PER_SPEED = 5, FALL_TILT_END = 45;
 constexpr double FALL_END = 1.5;  // Heights of the play area.
@@ -226,7 +227,7 @@ void Player::beginContact(SensorObject& other) {
 
 bool Player::initDie() {
     if (GameVars::invinciblePlayer || !_ready || _invincible || _isDead) return false;
-    moveBy({0, 1});
+    moveBy({0, GameVars::perFrame(DEATH_NUDGE)});
     _stage.playerHasBeenKilled();
     die();
     return true;
