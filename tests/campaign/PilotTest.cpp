@@ -21,16 +21,9 @@ constexpr double NEAR = 2;        ///< Design pixels: the game places enemies at
 /// A 16:9 screen, a 4:3 and a 5:3 one cropped top and bottom, and a tablet's cropped by less.
 constexpr PixelSize SCREENS[] = {{1280, 720}, {1024, 768}, {800, 480}, {1024, 600}};
 
-/// What the pilot makes of one scene: a bee and two still enemies, one ahead of it and one just below the play area,
-/// where a screen that is taller than 16:9 still shows something. All in design pixels.
-struct View {
-    std::vector<Sighting> seen;
-    Point beeAfterASecond;
-};
-
-/// At 24 frames a second, as a phone at low detail.
-View viewOn(PixelSize screen, int fps) {
-    GameHarness harness({.capabilities = {.cpuArchitecture = fps == 60 ? "x86" : "ARM", .screen = screen}});
+/// An empty side stage on a screen, at 60 frames a second or at 24 or 30 as a phone at low detail, with the bee ready
+/// to fly.
+InGame& enterEmptyStage(GameHarness& harness, int fps) {
     harness.host.putAsset(fmt::format("assets/data/level{}.json", SIDE_STAGE), "[]");
     harness.boot();
     GameVars::allowHD = fps == 60;
@@ -47,7 +40,40 @@ View viewOn(PixelSize screen, int fps) {
     }
     harness.host.releaseKey('Z');
     harness.step();
+    return stage;
+}
 
+/// Flies the bee by the pilot for so many frames, and tells what it held at each.
+std::vector<Heading> fly(GameHarness& harness, InGame& stage, DodgePilot& pilot, long frames) {
+    const int fps = harness.game().runtime.frameRate();
+    const auto hold = [&](int key, bool held) { held ? harness.host.pressKey(key) : harness.host.releaseKey(key); };
+    std::vector<Heading> held;
+    for (long frame = 0; frame < frames; ++frame) {
+        const Heading heading = held.emplace_back(pilot.steer(stage, fps));
+        hold('A', heading.x < 0);
+        hold('D', heading.x > 0);
+        hold('W', heading.y < 0);
+        hold('S', heading.y > 0);
+        harness.step();
+    }
+    return held;
+}
+
+Point beeInDesignPixels(const InGame& stage) {
+    return stage.player->position() * (1 / GameVars::REDUCTION_RATIO);
+}
+
+/// What the pilot makes of one scene: a bee and two still enemies, one ahead of it and one just below the play area,
+/// where a screen that is taller than 16:9 still shows something. All in design pixels.
+struct View {
+    std::vector<Sighting> seen;
+    Point beeAfterASecond;
+};
+
+View viewOn(PixelSize screen, int fps) {
+    GameHarness harness(
+        {.capabilities = {.cpuArchitecture = fps == GameVars::LOW_FPS ? "ARM" : "x86", .screen = screen}});
+    InGame& stage = enterEmptyStage(harness, fps);
     const auto placeAt = [&](Point at) {
         const Point onScreen = GameVars::scaledPoint(at);
         const EnemyEventData record{.x = onScreen.x,
@@ -65,22 +91,15 @@ View viewOn(PixelSize screen, int fps) {
 
     View view;
     Eyes eyes;
-    for (int glance = 0; glance < 4; ++glance) {
-        view.seen = eyes.look(stage, 0.25);
-        harness.wait(0.25);
-    }
-
-    DodgePilot pilot;
-    const auto hold = [&](int key, bool held) { held ? harness.host.pressKey(key) : harness.host.releaseKey(key); };
-    for (int frame = 0; frame < fps; ++frame) {
-        const Heading heading = pilot.steer(stage, fps);
-        hold('A', heading.x < 0);
-        hold('D', heading.x > 0);
-        hold('W', heading.y < 0);
-        hold('S', heading.y > 0);
+    for (long frame = 0; frame <= fps; ++frame) {
+        eyes.glance(stage, {frame, fps});
         harness.step();
     }
-    view.beeAfterASecond = stage.player->position() * (1 / GameVars::REDUCTION_RATIO);
+    view.seen = eyes.look({fps, fps});
+
+    DodgePilot pilot;
+    fly(harness, stage, pilot, fps);
+    view.beeAfterASecond = beeInDesignPixels(stage);
     return view;
 }
 
@@ -107,6 +126,44 @@ TEST_P(Pilot, SeesAndSteersInDesignPixelsOnEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fps, Pilot, testing::Values(60, 24), testing::PrintToStringParamName());
+
+/// The bee alone in a side stage, so far below its place at 260 by 360 and still: what the pilot holds first, and when
+/// the bee comes within a few pixels of its place.
+struct Course {
+    Heading first;
+    double arrival = -1;  ///< Seconds.
+};
+
+Course courseFrom(double below, int fps) {
+    constexpr double ARRIVED = 12;
+    GameHarness harness({.capabilities = {.cpuArchitecture = fps == GameVars::LOW_FPS ? "ARM" : "x86"}});
+    InGame& stage = enterEmptyStage(harness, fps);
+    const Point bee = GameVars::scaledPoint({260, 360 + below});
+    stage.player->setPosition(bee.x, bee.y);
+    DodgePilot pilot;
+    Course course;
+    for (long frame = 0; frame < fps && course.arrival < 0; ++frame) {
+        const Heading heading = fly(harness, stage, pilot, 1).front();
+        if (frame == 0) course.first = heading;
+        if (std::abs(beeInDesignPixels(stage).y - 360) <= ARRIVED) course.arrival = (frame + 1.0) / fps;
+    }
+    return course;
+}
+
+/// A pilot that counted its bee's speed-up in frames judged a short hop too short at 30 and 24 frames a second, and
+/// moved where it held still at 60.
+TEST(Pilot, DecidesAndArrivesInSecondsAtEveryRate) {
+    for (const double below : {8, 12, 40, 150}) {
+        const Course reference = courseFrom(below, 60);
+        for (const int fps : {30, 24}) {
+            const Course course = courseFrom(below, fps);
+            SCOPED_TRACE(fmt::format("{} px below, {} fps", below, fps));
+            EXPECT_EQ(course.first.x, reference.first.x);
+            EXPECT_EQ(course.first.y, reference.first.y);
+            EXPECT_NEAR(course.arrival, reference.arrival, 1.0 / fps);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace zumlet

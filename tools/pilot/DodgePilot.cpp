@@ -16,14 +16,13 @@ using Kind = Sighting::Kind;
 
 /// What the pilot knows of its bee, in design pixels and seconds.
 constexpr double BEE_SPEED = 540;
-constexpr double FRAMES_LOST_SPEEDING_UP = 2;
+constexpr double SECONDS_LOST_SPEEDING_UP = 2.0 / 60;  // From a standstill: about what the bee loses at every rate.
 constexpr double SIDE_SHOT_SPEED = 2280;
 constexpr double UPWARD_SHOT_SPEED = 1680;
 constexpr Point SIDE_HALF_SIZE{36, 12};
 constexpr Point UPRIGHT_HALF_SIZE{19, 25};
 constexpr Point SIDE_HOME{260, 360};
 
-constexpr double PLANS_A_SECOND = 20;
 constexpr double FLIGHT_SECONDS[] = {0.06, 0.14, 0.28, 0.55};
 constexpr double LOOK_STEP = 0.05;
 constexpr int LOOK_STEPS = 14;
@@ -75,16 +74,21 @@ struct Choice {
 
 }  // namespace
 
+/// A plan every frame: twenty plans a second, as the pilot made at 60 frames a second, fall on no whole number of
+/// frames at 30 or 24, and holding each plan for one or two frames in turn made it a different player there.
 Heading DodgePilot::steer(const InGame& stage, int frameRate) {
-    if (--_framesToNextPlan <= 0) {
-        _framesToNextPlan = roundHalfUp(frameRate / PLANS_A_SECOND);
-        plan(stage, static_cast<double>(_framesToNextPlan) / frameRate, FRAMES_LOST_SPEEDING_UP / frameRate);
-    }
+    const Moment now{_frames++, frameRate};
+    _eyes.glance(stage, now);
+    // The bee's speed as a player feels it, in design pixels a second.
+    const Point bee = design::fromScreen(stage.player->position());
+    _beeVelocity = now.frame > 0 ? (bee - _lastBee) * frameRate : Point{};
+    _lastBee = bee;
+    plan(stage, now);
     return _heading;
 }
 
-void DodgePilot::plan(const InGame& stage, double interval, double rampSeconds) {
-    const std::vector<Sighting>& things = _eyes.look(stage, interval);
+void DodgePilot::plan(const InGame& stage, Moment now) {
+    const std::vector<Sighting>& things = _eyes.look(now);
     const bool vertical = stage.isVertical();
     const Point halfSize = vertical ? UPRIGHT_HALF_SIZE : SIDE_HALF_SIZE;
     const Rect field = design::fromScreen(GameVars::_gameArea_forEnemiesVertical);
@@ -92,7 +96,6 @@ void DodgePilot::plan(const InGame& stage, double interval, double rampSeconds) 
     _area = vertical ? Rect{field.x, field.bottom(), field.width,
                             design::fromScreen(stage.player->getInitialHeroPos().y) - field.bottom()}
                      : design::fromScreen(GameVars::_gameArea);
-    _rampSeconds = rampSeconds;
     _ways.survey(things, halfSize);
 
     noteDangers(things, halfSize);
@@ -172,11 +175,14 @@ Point DodgePilot::chooseVerticalGoal(std::span<const Sighting> things) const {
 }
 
 Point DodgePilot::placeAfter(const Flight& flight, double seconds) const {
-    const auto travel = [&](int wanted, int held) {
+    // What is left of the speed-up shrinks with the square of the speed still wanting, as on an even ramp.
+    const auto travel = [&](int wanted, double speed) {
         const double flown = std::min(seconds, flight.seconds);
-        return wanted * BEE_SPEED * (wanted == held ? flown : std::max(flown / 3, flown - _rampSeconds));
+        const double wanting = 1 - std::clamp(wanted * speed / BEE_SPEED, 0.0, 1.0);
+        return wanted * BEE_SPEED * std::max(flown / 3, flown - SECONDS_LOST_SPEEDING_UP * wanting * wanting);
     };
-    return heldWithin(_area, _bee + Point{travel(flight.heading.x, _heading.x), travel(flight.heading.y, _heading.y)});
+    return heldWithin(_area,
+                      _bee + Point{travel(flight.heading.x, _beeVelocity.x), travel(flight.heading.y, _beeVelocity.y)});
 }
 
 double DodgePilot::risk(const Flight& flight) const {

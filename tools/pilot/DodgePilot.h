@@ -13,11 +13,12 @@ struct Heading {
     int y = 0;
 };
 
-/// A decent player for one stage. Twenty times a second it picks a place to be, in line with a target or on the way of
-/// a prize, tries a few short flights in its head, and starts the one that is safest and ends nearest.
+/// A decent player for one stage. Every frame it picks a place to be, in line with a target or on the way of a prize,
+/// tries a few short flights in its head, and starts the one that is safest and ends nearest. It judges in seconds and
+/// design pixels, so that it plays the same game at every frame rate.
 class DodgePilot {
 public:
-    /// Called every frame.
+    /// Called every frame, from the stage's first.
     Heading steer(const InGame& stage, int frameRate);
 
 private:
@@ -27,7 +28,7 @@ private:
         double seconds = 0;
     };
 
-    void plan(const InGame& stage, double interval, double rampSeconds);
+    void plan(const InGame& stage, Moment now);
     void noteDangers(std::span<const Sighting> things, Point beeHalfSize);
     Point chooseSideGoal(std::span<const Sighting> things) const;
     Point chooseVerticalGoal(std::span<const Sighting> things) const;
@@ -40,9 +41,10 @@ private:
     std::vector<Rect> _suspectLanes;
     Point _bee;
     Rect _area;
-    double _rampSeconds = 0;
     Heading _heading;
-    int _framesToNextPlan = 0;
+    long _frames = 0;
+    Point _lastBee;
+    Point _beeVelocity;
 };
 
 }  // namespace zumlet

@@ -68,6 +68,7 @@ std::vector<Sighting> glanceAt(const InGame& stage) {
     return glance;
 }
 
+/// Speeds from two glances, `interval` seconds apart.
 void judgeVelocities(std::vector<Sighting>& glance, const std::vector<Sighting>& before, double interval) {
     // Both glances list things in the order in which they appeared.
     auto searchFrom = before.begin();
@@ -80,19 +81,36 @@ void judgeVelocities(std::vector<Sighting>& glance, const std::vector<Sighting>&
     }
 }
 
+/// Seconds between two frames are exact, but a time that falls on a frame must still count as reached.
+bool atLeast(double seconds, double wanted) {
+    constexpr double SLACK = 1e-9;
+    return seconds >= wanted - SLACK;
+}
+
 }  // namespace
 
-const std::vector<Sighting>& Eyes::look(const InGame& stage, double interval) {
-    std::vector<Sighting> glance = glanceAt(stage);
-    if (!_glances.empty()) judgeVelocities(glance, _glances.back(), interval);
-    _glances.push_back(std::move(glance));
+void Eyes::glance(const InGame& stage, Moment now) {
+    _glances.push_back({now, glanceAt(stage)});
+}
 
-    const int glancesLate = roundHalfUp(REACTION_SECONDS / interval);
-    if (std::ssize(_glances) > glancesLate) {
-        _belief = std::move(_glances.front());
-        _glances.pop_front();
-        for (Sighting& thing : _belief) thing.position = thing.positionIn(glancesLate * interval);
+const std::vector<Sighting>& Eyes::look(Moment now) {
+    const auto isLateEnough = [&](const Glance& glance) {
+        return atLeast(now.secondsSince(glance.taken), REACTION_SECONDS);
+    };
+    const auto seen = std::ranges::find_if(_glances.rbegin(), _glances.rend(), isLateEnough);
+    if (seen == _glances.rend()) return _belief;
+    const auto judgedBy = std::ranges::find_if(seen + 1, _glances.rend(), [&](const Glance& glance) {
+        return atLeast(seen->taken.secondsSince(glance.taken), JUDGING_SECONDS);
+    });
+
+    _belief = seen->things;
+    if (judgedBy != _glances.rend()) {
+        judgeVelocities(_belief, judgedBy->things, seen->taken.secondsSince(judgedBy->taken));
     }
+    const double late = now.secondsSince(seen->taken);
+    for (Sighting& thing : _belief) thing.position = thing.positionIn(late);
+    // What is older than the glance that the speeds were judged by will never be needed again.
+    _glances.erase(_glances.begin(), judgedBy == _glances.rend() ? _glances.begin() : judgedBy.base() - 1);
     return _belief;
 }
 

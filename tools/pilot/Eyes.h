@@ -41,17 +41,35 @@ struct Sighting {
     Point positionIn(double seconds) const { return position + velocity * seconds; }
 };
 
+/// A running frame of a stage. Two of them at the same rate are an exact number of seconds apart, whatever the rate.
+struct Moment {
+    long frame = 0;
+    int frameRate = 60;
+
+    double secondsSince(Moment earlier) const { return static_cast<double>(frame - earlier.frame) / frameRate; }
+};
+
 /// A pilot's sight: only what is in the play area, and only after a human's reaction time. Like a human, it assumes
-/// that things have gone on straight since.
+/// that things have gone on straight since. It judges in seconds, so that it sees the same at every frame rate.
 class Eyes {
 public:
     static constexpr double REACTION_SECONDS = 0.2;
+    /// How far apart two glances must be to judge a speed by.
+    static constexpr double JUDGING_SECONDS = 0.05;
 
-    /// Takes a glance, `interval` seconds after the last, and returns where things should be by now.
-    const std::vector<Sighting>& look(const InGame& stage, double interval);
+    /// Takes in the stage as it is now. Called every frame.
+    void glance(const InGame& stage, Moment now);
+
+    /// Where things should be by now, judged from what was seen at least a reaction time ago. Empty before then.
+    const std::vector<Sighting>& look(Moment now);
 
 private:
-    std::deque<std::vector<Sighting>> _glances;
+    struct Glance {
+        Moment taken;
+        std::vector<Sighting> things;
+    };
+
+    std::deque<Glance> _glances;
     std::vector<Sighting> _belief;
 };
 

@@ -20,7 +20,7 @@ constexpr int BOMB = 'X';
 constexpr int CONTINUE = key::SPACE;
 
 constexpr double STUCK_SECONDS = 900;
-constexpr int FRAMES_BETWEEN_PRESSES = 20;
+constexpr double PRESSES_A_SECOND = 3;  // A key let go for a frame, or the bomb pressed for one.
 constexpr int SECONDS_BETWEEN_SHOTS = 4;
 
 /// 60 and 30 frames a second are a computer's two detail levels; 24 is a phone's lower one.
@@ -34,6 +34,11 @@ TestHostOptions hostFor(const Options& options) {
 /// About what a player brings along: a level less than the stage before allows.
 int usualPower(int stage) {
     return std::max(1, StagesData::getPowerupDataFromLevel(stage - 1)._powerupMax - 1);
+}
+
+/// 20, 10 and 8 frames at 60, 30 and 24 a second.
+long framesBetweenPresses(int fps) {
+    return roundHalfUp(fps / PRESSES_A_SECOND);
 }
 
 double tenths(double seconds) {
@@ -101,7 +106,7 @@ bool Playtest::run() {
 bool Playtest::pressOnUntilStage() {
     Main& game = _harness.game();
     for (long frame = 0; frame < roundHalfUp(STUCK_SECONDS * _options.fps); ++frame) {
-        hold(SHOOT, frame % FRAMES_BETWEEN_PRESSES != 0);
+        hold(SHOOT, frame % framesBetweenPresses(_options.fps) != 0);
         _harness.step();
         if (game.isInStage()) return true;
         if (game.gameState()->isTitleScreen() && frame > 0) return false;
@@ -119,7 +124,7 @@ StageReport Playtest::playStage(InGame& stage) {
     _lull = 0;
     for (long frame = 0; report.seconds < STUCK_SECONDS; ++frame) {
         // An instruction picture takes a fresh press to close.
-        const bool pause = frame % FRAMES_BETWEEN_PRESSES == 0;
+        const bool pause = frame % framesBetweenPresses(_options.fps) == 0;
         hold(SHOOT, game.playing || !pause);
         if (_options.dodges) {
             hold(BOMB, pause);
