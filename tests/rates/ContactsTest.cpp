@@ -28,11 +28,6 @@ namespace {
 enum Figure { SHOTS_MET, BEE_MET, OBSTACLE_MET, PATH_STEPS, TURN, FIGURE_COUNT };
 enum Crossing { SHOT_AND_ENEMY, SHOT_AND_BEE, SHOT_AND_OBSTACLE, CROSSING_COUNT };
 
-struct FigureRule {
-    const char* name;
-    double tolerance;  ///< The largest share by which it may differ from the first setting's.
-};
-
 /// What meets at 60 frames a second meets at every rate. A long frame may also find some that met only between two
 /// frames at 60, but not many more: half as many again would be a box drawn out far beyond its step. A path's
 /// segments end on whole pixels, which on screens narrower than 1280 makes one 6-frame step a pixel longer than the
@@ -264,14 +259,8 @@ TEST(Contacts, WhatMeetsAndHowEnemiesFlyAreAlikeAtEveryRate) {
         meetings.push_back(run.meetings);
     }
 
-    std::printf("%-74s", "");
-    for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());
-    std::printf("\n");
-    for (int figure = 0; figure < FIGURE_COUNT; ++figure) {
-        std::printf("%-74s", RULES[figure].name);
-        for (const Figures& figures : table) std::printf("%18.4f", figures[figure]);
-        std::printf("\n");
-    }
+    printSettingNames(74);
+    printFigures(table, 74, [](std::size_t figure) { return RULES[figure].name; });
 
     for (int crossing = 0; crossing < CROSSING_COUNT; ++crossing) {
         std::printf("%-74s", CROSSINGS[crossing].name);

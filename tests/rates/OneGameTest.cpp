@@ -81,11 +81,6 @@ enum Figure {
     FIGURE_COUNT
 };
 
-struct FigureRule {
-    const char* name;
-    double tolerance;  ///< The largest share by which it may differ from the first setting's.
-};
-
 /// Within a frame at the slowest rate; the mini-bosses, which come by chance, within three standard deviations of the
 /// difference of two counts.
 constexpr FigureRule RULES[FIGURE_COUNT] = {
@@ -896,14 +891,8 @@ TEST(OneGame, PlaysAlikeAtEveryFrameRateAndScreenSize) {
     std::vector<Figures> table;
     for (const Setting& setting : SETTINGS) table.push_back(RateRun(setting).measure());
 
-    std::printf("%-68s", "");
-    for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());
-    std::printf("\n");
-    for (int figure = 0; figure < FIGURE_COUNT; ++figure) {
-        std::printf("%-68s", RULES[figure].name);
-        for (const Figures& figures : table) std::printf("%18.4f", figures[figure]);
-        std::printf("\n");
-    }
+    printSettingNames(68);
+    printFigures(table, 68, [](std::size_t figure) { return RULES[figure].name; });
 
     const Figures& reference = table.front();
     for (std::size_t run = 1; run < table.size(); ++run) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/core/Assets.h"
+#include "game/screens/AfterStageTest.h"
 #include "game/screens/InterludeAds.h"
 #include "game/screens/KillsTable.h"
-#include "harness/GameHarness.h"
 #include "rates/Settings.h"
 
 namespace zumlet {
@@ -55,12 +55,12 @@ struct GameWithAds : Main {
 };
 
 /// A tablet at that rate and size, so that a finger on the pad counts as it does on a phone.
-class TallyRun : public GameHarness {
+class TallyRun : public AfterStage {
 public:
     explicit TallyRun(const Setting& setting)
-        : GameHarness({.capabilities = {.cpuArchitecture = setting.fps == 60 ? "x86" : "ARM",
-                                        .screen = setting.screen,
-                                        .touchScreen = true}}) {
+        : AfterStage({.capabilities = {.cpuArchitecture = setting.fps == 60 ? "x86" : "ARM",
+                                       .screen = setting.screen,
+                                       .touchScreen = true}}) {
         boot<GameWithAds>();
         GameVars::allowHD = setting.fps != GameVars::LOW_FPS;
         game().saveConfig();
@@ -120,13 +120,7 @@ private:
     /// The times of the tally's steps, from the interlude's first frame until the tally is over: each changes the bonus
     /// line, or shows a kind killed with a bang.
     std::vector<double> tally(bool fingerDown) {
-        GameVars& vars = game().gameVars;
-        vars.currentLevel = VERTICAL_STAGE;
-        vars.timer = SECONDS_LEFT;
-        vars.gameStats.currentStageKills.fill(0);
-        for (const auto& [kind, kills] : KILLS) vars.gameStats.currentStageKills[kind] = kills;
-        game().gotoNextInterlude();
-        step();
+        clearStage(VERTICAL_STAGE, SECONDS_LEFT, KILLS);
         const Point middle{GameVars::SCREEN_X / 2.0, GameVars::SCREEN_Y_KEEP_RATIO / 2};
         if (fingerDown) host.touchDown(middle);
 
@@ -164,14 +158,8 @@ TEST(Screens, TheTallyKeepsItsPaceAtEveryFrameRate) {
         table.push_back(TallyRun(setting).measure());
     }
 
-    std::printf("%-56s", "");
-    for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());
-    std::printf("\n");
-    for (int pace = 0; pace < PACE_COUNT; ++pace) {
-        std::printf("%-56s", PACE_NAMES[pace]);
-        for (const Paces& paces : table) std::printf("%18.4f", paces[pace]);
-        std::printf("\n");
-    }
+    printSettingNames(56);
+    printFigures(table, 56, [](std::size_t pace) { return PACE_NAMES[pace]; });
     for (std::size_t run = 1; run < table.size(); ++run) {
         for (int pace = 0; pace < PACE_COUNT; ++pace) {
             EXPECT_NEAR(table[run][pace], table.front()[pace], 1.0 / SETTINGS[run].fps + 1e-9)
@@ -184,14 +172,8 @@ TEST(Screens, TheInterludeKeepsItsPlacesOnEveryScreen) {
     std::vector<Shares> table;
     for (const Setting& setting : SETTINGS) table.push_back(TallyRun(setting).measureShares());
 
-    std::printf("%-56s", "");
-    for (const Setting& setting : SETTINGS) std::printf("%18s", setting.name().c_str());
-    std::printf("\n");
-    for (int share = 0; share < SHARE_COUNT; ++share) {
-        std::printf("%-56s", SHARE_NAMES[share]);
-        for (const Shares& shares : table) std::printf("%18.4f", shares[share]);
-        std::printf("\n");
-    }
+    printSettingNames(56);
+    printFigures(table, 56, [](std::size_t share) { return SHARE_NAMES[share]; });
     for (std::size_t run = 1; run < table.size(); ++run) {
         for (int share = 0; share < SHARE_COUNT; ++share) {
             EXPECT_NEAR(table[run][share], table.front()[share], SHARE_TOLERANCE * table.front()[share])

@@ -20,12 +20,7 @@ namespace {
 /// What a player on a touch screen meets, in shares of the screen and in seconds.
 enum TouchFigure { SWIPE, FLICK, MARKER_FADE, SHOT_MARKER_GROWTH, MENU_REPEATS, TOUCH_FIGURE_COUNT };
 
-struct TouchRule {
-    const char* name;
-    double tolerance;  ///< The largest share by which it may differ from the first run's.
-};
-
-constexpr TouchRule TOUCH_RULES[TOUCH_FIGURE_COUNT] = {
+constexpr FigureRule TOUCH_RULES[TOUCH_FIGURE_COUNT] = {
     {"an eighth of the screen's swipe, screen widths the bee moves", 0.01},
     // The swipes are tried a hundredth faster each time.
     {"the slowest upward swipe that launches the bomb, screen widths a second", 0.015},
